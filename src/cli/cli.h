@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace scorivel::cli {
+
+// Each command gets its arguments after the command name and returns the exit code:
+// 0 success, 1 a file could not be read or written, 2 a usage error.
+int runConvert(const std::vector<std::string>& args);
+int runExport(const std::vector<std::string>& args);
+int runImport(const std::vector<std::string>& args);
+int runTrace(const std::vector<std::string>& args);
+
+} // namespace scorivel::cli

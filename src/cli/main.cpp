@@ -1,0 +1,44 @@
+#include "cli/cli.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void printUsage()
+{
+    std::fputs("usage: scorivel-cli convert IN OUT\n"
+               "       scorivel-cli export FILE VIEW [--team NAME] [--from A --to B] [--matchday D]\n"
+               "                           [--serie N] [--settings FILE] [-o OUT [--append]]\n"
+               "       scorivel-cli trace FILE VIEW [same options as export]\n"
+               "       scorivel-cli import SEASON.txt OUT.vrp\n",
+               stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        printUsage();
+        return 2;
+    }
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "convert")
+        return scorivel::cli::runConvert(args);
+    if (command == "export")
+        return scorivel::cli::runExport(args);
+    if (command == "import")
+        return scorivel::cli::runImport(args);
+    if (command == "trace")
+        return scorivel::cli::runTrace(args);
+    if (command == "--help" || command == "-h" || command == "help") {
+        printUsage();
+        return 0;
+    }
+    std::fprintf(stderr, "scorivel-cli: unknown command '%s'\n", command.c_str());
+    printUsage();
+    return 2;
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "model/fixed_text.h"
+#include "model/fraction.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace scorivel {
+
+constexpr int maxTeams = 22;
+constexpr int maxMatchdays = 42;
+constexpr int maxSlots = 11;
+constexpr int maxFileName = 255;
+
+// Goal byte markers of a match slot.
+constexpr std::uint8_t forfeitGoals = 100;
+constexpr std::uint8_t notPlayedGoals = 255;
+
+// An RGB value as red + 256 * green + 65536 * blue.
+using Colour = std::uint32_t;
+
+constexpr Colour rgb(int red, int green, int blue)
+{
+    return static_cast<Colour>(red & 0xFF) | (static_cast<Colour>(green & 0xFF) << 8) |
+           (static_cast<Colour>(blue & 0xFF) << 16);
+}
+constexpr int redOf(Colour c) { return static_cast<int>(c & 0xFF); }
+constexpr int greenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int blueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// Tallies are exact in memory; the file keeps min(value, 255).
+struct TeamRecord {
+    TeamName name;
+    int points = 0;
+    int played = 0;
+    int won = 0;
+    int drawn = 0;
+    int lost = 0;
+    int goalsFor = 0;
+    int goalsAgainst = 0;
+
+    int goalDifference() const { return goalsFor - goalsAgainst; }
+    void clearTallies() { points = played = won = drawn = lost = goalsFor = goalsAgainst = 0; }
+};
+using StandingRow = TeamRecord;
+
+// Team information of one team (computed, never saved). Texts are Windows-1252 bytes.
+struct TeamInfo {
+    int homeWins = 0;
+    int awayWins = 0;
+    int homeDraws = 0;
+    int awayDraws = 0;
+    int homeLosses = 0;
+    int awayLosses = 0;
+    int bestWinScored = 0;
+    int bestWinConceded = 0;
+    int worstDefeatScored = 0;
+    int worstDefeatConceded = 0;
+    int position = 0; // 0: the selected team is not among the teams
+    std::string form; // up to 42 entries of two characters
+    std::string bestWinOpponent;
+    std::string bestWinVenue;
+    std::string worstDefeatOpponent;
+    std::string worstDefeatVenue;
+    Fraction averageScored;
+    Fraction averageConceded;
+    std::string bestWinDate;
+    std::string worstDefeatDate;
+    int winStreak = 0;
+    bool winStreakOpen = true;
+    int lossStreak = 0;
+    bool lossStreakOpen = true;
+    int cleanSheetStreak = 0;
+    bool cleanSheetStreakOpen = true;
+    int scorelessStreak = 0;
+    bool scorelessStreakOpen = true;
+    int drawStreak = 0;
+    bool drawStreakOpen = true;
+    int winlessStreak = 0;
+    bool winlessStreakOpen = true;
+    int unbeatenStreak = 0;
+    bool unbeatenStreakOpen = true;
+};
+
+// Season summary (computed, never saved). Reals are exact fractions so that the two
+// decimals shown round an exact half up.
+struct ChampionshipSummary {
+    Fraction homeWinPercent;
+    Fraction homeDrawPercent;
+    Fraction homeLossPercent;
+    Fraction awayWinPercent;
+    Fraction awayDrawPercent;
+    Fraction awayLossPercent;
+    Fraction totalWinPercent;
+    Fraction totalDrawPercent;
+    Fraction homeGoalAverage;
+    Fraction awayGoalAverage;
+    Fraction totalGoalAverage;
+    int forfeitCount = 0;
+    int matchCount = 0;
+    std::array<std::array<int, 7>, 7> scoreTable{}; // [home goals][away goals], 6 = 6 or more
+};
+
+struct SelectionRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The one record of a season and of the main window's view state. Every table is
+// 1-based: index 0 is never used.
+struct Championship {
+    bool loadedFromFile = false;
+    bool modified = false;
+    bool hasResults = false;
+    bool recomputeNeeded = false;
+    bool overallCurrent = false;
+    int winPoints = 3;
+    int drawPoints = 1;
+    int lossPoints = 0;
+    int teamCount = 0;
+    int matchdayCount = 0;
+    int matchdaysPlayed = 0;
+    int rangeFirst = 0;
+    int rangeLast = 0;
+    int shownMatchday = 0;
+    int selectedRow = 0;
+    int serie = 8;
+    std::string fileName;       // the real path, as opened or chosen
+    std::string exportFileName = "scorivel.txt";
+    std::array<TeamRecord, maxTeams + 1> teams{};
+    std::array<StandingRow, maxTeams + 1> viewRows{};
+    // slotTeams[d][m][side], side 1 = home, 2 = away
+    std::array<std::array<std::array<TeamName, 3>, maxSlots + 1>, maxMatchdays + 1> slotTeams{};
+    std::array<std::array<std::array<std::uint8_t, 3>, maxSlots + 1>, maxMatchdays + 1> slotGoals{};
+    std::array<DateText, maxMatchdays + 1> matchdayDates{};
+    TeamInfo teamInfo;
+    ChampionshipSummary summary;
+    TitleText title;
+    int viewWidth = 640;
+    SelectionRect selectionRect;
+    int currentView = 0;
+    TeamName clickedTeam;
+    TeamName selectedTeam;
+    TeamName favouriteTeam;
+    Colour titleColour = rgb(0, 0, 255);
+    Colour miscColour = rgb(255, 0, 0);
+    Colour selectionColour = rgb(192, 192, 192);
+    Colour favouriteColour = rgb(255, 0, 255);
+    Colour textColour = rgb(0, 0, 0);
+
+    int slotsPerMatchday() const { return teamCount / 2; }
+};
+
+// What a reset takes from the settings file and the system.
+struct ChampionshipSettings {
+    int winPoints = 3;
+    int drawPoints = 1;
+    int lossPoints = 0;
+    int serie = 8;
+    Colour titleColour = rgb(0, 0, 255);
+    Colour miscColour = rgb(255, 0, 0);
+    Colour selectionColour = rgb(192, 192, 192);
+    Colour favouriteColour = rgb(255, 0, 255);
+    Colour textColour = rgb(0, 0, 0); // the system's window-text colour
+};
+
+// Puts the record into its empty state. Leaves viewWidth, clickedTeam, the tallies of
+// viewRows and the computed blocks as they are.
+void resetChampionship(Championship& c, const ChampionshipSettings& settings);
+
+} // namespace scorivel
