@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/championship.h"
+
+namespace scorivel {
+
+struct MatchSearchResult {
+    bool cancelled = true;
+    int matchday = 0; // 0: the pairing has not been played yet
+};
+
+// The dialogs that commands open, each modal on the main window and working on the
+// record in place. The Qt implementation shows the real dialogs; tests substitute
+// scripted ones.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual bool resultsEntry(Championship& c) = 0;      // "saisie"; the command restores on Cancel
+    virtual bool teamNames(Championship& c) = 0;         // "noms"
+    virtual bool title(Championship& c) = 0;             // "titre"
+    virtual bool points(Championship& c) = 0;            // "points"
+    virtual void matchdayResults(Championship& c, int matchday) = 0; // "affichage"
+    virtual bool teamChoice(Championship& c) = 0;        // "choix", writes selectedTeam
+    virtual bool intermediateRange(Championship& c) = 0; // "intermediaire", writes rangeFirst/rangeLast
+    virtual MatchSearchResult matchSearch(Championship& c) = 0; // "recherche"
+    virtual bool colours(Championship& c) = 0;           // "couleurs"
+    virtual void about() = 0;                            // "apropos"
+};
+
+// Every dialog cancelled at once: what the commands see before the dialogs exist.
+class NoDialogs : public Dialogs {
+public:
+    bool resultsEntry(Championship&) override { return false; }
+    bool teamNames(Championship&) override { return false; }
+    bool title(Championship&) override { return false; }
+    bool points(Championship&) override { return false; }
+    void matchdayResults(Championship&, int) override {}
+    bool teamChoice(Championship&) override { return false; }
+    bool intermediateRange(Championship&) override { return false; }
+    MatchSearchResult matchSearch(Championship&) override { return {}; }
+    bool colours(Championship&) override { return false; }
+    void about() override {}
+};
+
+} // namespace scorivel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/championship.h"
+#include "platform/platform.h"
+
+#include <string>
+#include <string_view>
+
+namespace scorivel {
+
+enum class DecodeStatus { Ok, Refused };
+
+// Byte-level reader of the three generations. On refusal the record is left exactly as
+// it was before the call (the caller has reset it), nothing half-read.
+DecodeStatus decodeChampionship(std::string_view bytes, Championship& c);
+
+// Third-generation bytes of the record; tallies above 255 are stored as 255.
+std::string encodeChampionship(const Championship& c);
+
+// Reads the file named by c.fileName into the record (the caller has reset it) and
+// reports every failure to the user. Sets matchdaysPlayed in every case. Returns
+// loadedFromFile.
+bool readChampionshipFile(Championship& c, Platform& platform);
+
+// Writes c.fileName safely (temporary file, flush, rename); reports a failure with
+// "Enregistrement du fichier impossible.". Changes no field.
+bool writeChampionshipFile(const Championship& c, Platform& platform);
+
+} // namespace scorivel
