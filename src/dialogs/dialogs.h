@@ -16,16 +16,16 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    virtual bool resultsEntry(Championship& c) = 0;      // "saisie"; the command restores on Cancel
-    virtual bool teamNames(Championship& c) = 0;         // "noms"
-    virtual bool title(Championship& c) = 0;             // "titre"
-    virtual bool points(Championship& c) = 0;            // "points"
+    virtual bool resultsEntry(Championship& c) = 0; // "saisie"; the command restores on Cancel
+    virtual bool teamNames(Championship& c) = 0;    // "noms"
+    virtual bool title(Championship& c) = 0;        // "titre"
+    virtual bool points(Championship& c) = 0;       // "points"
     virtual void matchdayResults(Championship& c, int matchday) = 0; // "affichage"
-    virtual bool teamChoice(Championship& c) = 0;        // "choix", writes selectedTeam
+    virtual bool teamChoice(Championship& c) = 0;                    // "choix", writes selectedTeam
     virtual bool intermediateRange(Championship& c) = 0; // "intermediaire", writes rangeFirst/rangeLast
     virtual MatchSearchResult matchSearch(Championship& c) = 0; // "recherche"
-    virtual bool colours(Championship& c) = 0;           // "couleurs"
-    virtual void about() = 0;                            // "apropos"
+    virtual bool colours(Championship& c) = 0;                  // "couleurs"
+    virtual void about() = 0;                                   // "apropos"
 };
 
 // Every dialog cancelled at once: what the commands see before the dialogs exist.

@@ -26,9 +26,18 @@ constexpr Colour rgb(int red, int green, int blue)
     return static_cast<Colour>(red & 0xFF) | (static_cast<Colour>(green & 0xFF) << 8) |
            (static_cast<Colour>(blue & 0xFF) << 16);
 }
-constexpr int redOf(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int redOf(Colour c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(Colour c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Colour c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // Tallies are exact in memory; the file keeps min(value, 255).
 struct TeamRecord {
@@ -129,7 +138,7 @@ struct Championship {
     int shownMatchday = 0;
     int selectedRow = 0;
     int serie = 8;
-    std::string fileName;       // the real path, as opened or chosen
+    std::string fileName; // the real path, as opened or chosen
     std::string exportFileName = "scorivel.txt";
     std::array<TeamRecord, maxTeams + 1> teams{};
     std::array<StandingRow, maxTeams + 1> viewRows{};

@@ -11,8 +11,7 @@ namespace scorivel {
 // A text field of the record: at most Capacity Windows-1252 bytes followed by a zero
 // byte. Assigning a shorter text leaves the old bytes after the zero in place, because
 // the file keeps each field exactly as it stands in memory.
-template <std::size_t Capacity>
-struct FixedText {
+template <std::size_t Capacity> struct FixedText {
     static constexpr std::size_t capacity = Capacity;
     static constexpr std::size_t fieldSize = Capacity + 1;
 

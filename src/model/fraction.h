@@ -15,8 +15,7 @@ struct Fraction {
     {
         if (a.denominator == b.denominator)
             return {a.numerator + b.numerator, a.denominator};
-        return {a.numerator * b.denominator + b.numerator * a.denominator,
-                a.denominator * b.denominator};
+        return {a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator};
     }
     bool operator==(const Fraction&) const = default;
     double value() const { return static_cast<double>(numerator) / static_cast<double>(denominator); }

@@ -24,6 +24,9 @@ std::string utf8ToWindows1252(std::string_view utf8);
 
 // A program text written in UTF-8 in the source, as the Windows-1252 bytes the record,
 // the exports and the message boxes use.
-inline std::string w1252(std::string_view utf8) { return utf8ToWindows1252(utf8); }
+inline std::string w1252(std::string_view utf8)
+{
+    return utf8ToWindows1252(utf8);
+}
 
 } // namespace scorivel

@@ -35,8 +35,8 @@ public:
     virtual ~Platform() = default;
 
     virtual void beep(BeepKind kind) = 0;
-    virtual MessageAnswer messageBox(std::string_view text, std::string_view caption,
-                                     MessageButtons buttons, MessageIcon icon) = 0;
+    virtual MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageButtons buttons,
+                                     MessageIcon icon) = 0;
     virtual std::optional<std::string> openFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> saveFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<Colour> chooseColour(Colour initial) = 0;

@@ -2,7 +2,10 @@
 
 namespace scorivel {
 
-void RecordingPlatform::beep(BeepKind kind) { beeps.push_back(kind); }
+void RecordingPlatform::beep(BeepKind kind)
+{
+    beeps.push_back(kind);
+}
 
 MessageAnswer RecordingPlatform::messageBox(std::string_view text, std::string_view caption,
                                             MessageButtons buttons, MessageIcon icon)

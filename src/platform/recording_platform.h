@@ -37,8 +37,8 @@ public:
     Colour backgroundColour = rgb(255, 255, 255);
 
     void beep(BeepKind kind) override;
-    MessageAnswer messageBox(std::string_view text, std::string_view caption,
-                             MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer messageBox(std::string_view text, std::string_view caption, MessageButtons buttons,
+                             MessageIcon icon) override;
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
     std::optional<Colour> chooseColour(Colour initial) override;

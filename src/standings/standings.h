@@ -11,8 +11,7 @@ void computeSideStandings(Championship& c, int side); // 1 home, 2 away
 void computeRangeStandings(Championship& c);
 void sortTeams(Championship& c);
 void sortViewRows(Championship& c);
-bool headToHead(const Championship& c, std::string_view teamA, std::string_view teamB, int first,
-                int last);
+bool headToHead(const Championship& c, std::string_view teamA, std::string_view teamB, int first, int last);
 int countMatchdaysPlayed(const Championship& c);
 // Runs what currentView needs; the painting clears recomputeNeeded afterwards.
 void computeCurrentView(Championship& c);
