@@ -14,7 +14,8 @@ RecordingSurface::RecordingSurface(Colour background, Colour windowText)
 
 void RecordingSurface::drawText(int x, int y, std::string_view text)
 {
-    Operation op{Kind::Text};
+    Operation op;
+    op.kind = Kind::Text;
     op.x1 = x;
     op.y1 = y;
     op.colour = textColour_;
@@ -24,7 +25,8 @@ void RecordingSurface::drawText(int x, int y, std::string_view text)
 
 void RecordingSurface::rectangle(int left, int top, int right, int bottom)
 {
-    Operation op{Kind::Rectangle};
+    Operation op;
+    op.kind = Kind::Rectangle;
     op.x1 = left;
     op.y1 = top;
     op.x2 = right;
@@ -42,7 +44,8 @@ void RecordingSurface::moveTo(int x, int y)
 
 void RecordingSurface::lineTo(int x, int y)
 {
-    Operation op{Kind::Line};
+    Operation op;
+    op.kind = Kind::Line;
     op.x1 = penX_;
     op.y1 = penY_;
     op.x2 = x;

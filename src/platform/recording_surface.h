@@ -13,7 +13,7 @@ class RecordingSurface : public Surface {
 public:
     enum class Kind { Text, Rectangle, Line };
     struct Operation {
-        Kind kind;
+        Kind kind = Kind::Text;
         int x1 = 0;
         int y1 = 0;
         int x2 = 0;
