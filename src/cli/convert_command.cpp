@@ -1,13 +1,30 @@
 #include "cli/cli.h"
 
+#include "model/championship_file.h"
+#include "platform/console_platform.h"
+
 #include <cstdio>
 
 namespace scorivel::cli {
 
-int runConvert(const std::vector<std::string>&)
+// Reads a championship file of any generation and writes it again as the third, with
+// the writer that saving uses; nothing is recomputed.
+int runConvert(const std::vector<std::string>& args)
 {
-    std::fputs("scorivel-cli: convert is not available yet\n", stderr);
-    return 2;
+    if (args.size() != 2 || args[0].empty() || args[1].empty()) {
+        std::fputs("usage: scorivel-cli convert IN OUT\n", stderr);
+        return 2;
+    }
+    ConsolePlatform platform;
+    Championship c;
+    resetChampionship(c, ChampionshipSettings{});
+    c.fileName = args[0];
+    if (!readChampionshipFile(c, platform))
+        return 1;
+    c.fileName = args[1];
+    if (!writeChampionshipFile(c, platform))
+        return 1;
+    return 0;
 }
 
 } // namespace scorivel::cli

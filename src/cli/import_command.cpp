@@ -1,13 +1,47 @@
 #include "cli/cli.h"
+#include "model/championship_file.h"
+#include "model/file_io.h"
+#include "model/season_text.h"
+#include "platform/console_platform.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace scorivel::cli {
 
-int runImport(const std::vector<std::string>&)
+int runImport(const std::vector<std::string>& args)
 {
-    std::fputs("scorivel-cli: import is not available yet\n", stderr);
-    return 2;
+    if (args.size() != 2 || args[0].empty() || args[1].empty() || args[0][0] == '-' || args[1][0] == '-') {
+        std::fputs("scorivel-cli import: needs SEASON.txt OUT.vrp\n", stderr);
+        return 2;
+    }
+    const std::string& seasonPath = args[0];
+    ConsolePlatform platform;
+    const FileContents contents = readWholeFile(seasonPath);
+    if (contents.error != FileReadError::None) {
+        showErrorBox(platform, readFailureText(contents.error, seasonPath));
+        return 1;
+    }
+
+    const auto c = std::make_unique<Championship>();
+    resetChampionship(*c, ChampionshipSettings{});
+    const SeasonTextResult result = readSeasonText(contents.bytes, *c);
+    for (const std::string& warning : result.warnings)
+        std::fprintf(stderr, "scorivel-cli import: %s: warning: %s\n", seasonPath.c_str(), warning.c_str());
+    if (!result.ok) {
+        if (result.errorLine > 0)
+            std::fprintf(stderr, "scorivel-cli import: %s: line %d: %s; nothing written\n",
+                         seasonPath.c_str(), result.errorLine, result.error.c_str());
+        else
+            std::fprintf(stderr, "scorivel-cli import: %s: %s; nothing written\n", seasonPath.c_str(),
+                         result.error.c_str());
+        return 1;
+    }
+
+    c->fileName = args[1];
+    if (!writeChampionshipFile(*c, platform))
+        return 1;
+    return 0;
 }
 
 } // namespace scorivel::cli

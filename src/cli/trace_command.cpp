@@ -1,13 +1,74 @@
 #include "cli/cli.h"
+#include "cli/season_loader.h"
+#include "dialogs/matchday_pane.h"
+#include "dialogs/matchday_results.h"
+#include "mainwindow/view_painters.h"
+#include "platform/console_platform.h"
+#include "platform/recording_surface.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace scorivel::cli {
 
-int runTrace(const std::vector<std::string>&)
+namespace {
+
+// Standard output, or OUT replaced or appended to, as export does.
+bool writeTrace(const ViewOptions& options, const std::string& trace)
 {
-    std::fputs("scorivel-cli: trace is not available yet\n", stderr);
-    return 2;
+    if (!options.output) {
+        const bool written = std::fwrite(trace.data(), 1, trace.size(), stdout) == trace.size();
+        return std::fflush(stdout) == 0 && written;
+    }
+    std::FILE* file = std::fopen(options.output->c_str(), options.append ? "ab" : "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(trace.data(), 1, trace.size(), file) == trace.size();
+    return std::fclose(file) == 0 && written;
+}
+
+} // namespace
+
+int runTrace(const std::vector<std::string>& args)
+{
+    std::string error;
+    const auto options = parseViewOptions(args, error);
+    if (!options)
+        return reportUsageError("trace", error);
+
+    ConsolePlatform platform;
+    const auto c = std::make_unique<Championship>();
+    const int loaded = loadSeasonView(*options, *c, platform, error);
+    if (loaded == 2)
+        return reportUsageError("trace", error);
+    if (loaded != 0)
+        return loaded;
+
+    // The metrics of the recording surface stand in for the window's font.
+    RecordingSurface surface(rgb(255, 255, 255), rgb(0, 0, 0));
+    c->viewWidth = 640;
+    if (options->view == 301) {
+        MatchdayPane pane;
+        const PaneSize size = matchdayPaneSize(RecordingSurface::charWidth, RecordingSurface::lineHeight);
+        pane.width = size.width;
+        pane.height = size.height;
+        pane.teamCount = c->teamCount;
+        pane.championshipGoals = championshipGoals(*c);
+        pane.colours.title = c->titleColour;
+        pane.colours.misc = c->miscColour;
+        pane.colours.favourite = c->favouriteColour;
+        pane.colours.text = surface.windowTextColour();
+        pane.colours.background = surface.backgroundColour();
+        paintMatchdayPane(surface, pane, *c, c->shownMatchday);
+    } else {
+        paintView(surface, *c);
+    }
+
+    if (!writeTrace(*options, surface.trace())) {
+        std::fputs("scorivel-cli trace: the trace could not be written\n", stderr);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace scorivel::cli

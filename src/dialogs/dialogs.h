@@ -20,8 +20,9 @@ public:
     virtual bool teamNames(Championship& c) = 0;    // "noms"
     virtual bool title(Championship& c) = 0;        // "titre"
     virtual bool points(Championship& c) = 0;       // "points"
-    virtual void matchdayResults(Championship& c, int matchday) = 0; // "affichage"
-    virtual bool teamChoice(Championship& c) = 0;                    // "choix", writes selectedTeam
+    // "affichage"; returns the matchday shown when it closed, where "+" and "-" left it.
+    virtual int matchdayResults(Championship& c, int matchday) = 0;
+    virtual bool teamChoice(Championship& c) = 0;        // "choix", writes selectedTeam
     virtual bool intermediateRange(Championship& c) = 0; // "intermediaire", writes rangeFirst/rangeLast
     virtual MatchSearchResult matchSearch(Championship& c) = 0; // "recherche"
     virtual bool colours(Championship& c) = 0;                  // "couleurs"
@@ -35,7 +36,7 @@ public:
     bool teamNames(Championship&) override { return false; }
     bool title(Championship&) override { return false; }
     bool points(Championship&) override { return false; }
-    void matchdayResults(Championship&, int) override {}
+    int matchdayResults(Championship&, int matchday) override { return matchday; }
     bool teamChoice(Championship&) override { return false; }
     bool intermediateRange(Championship&) override { return false; }
     MatchSearchResult matchSearch(Championship&) override { return {}; }

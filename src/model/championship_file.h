@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/byte_sink.h"
 #include "model/championship.h"
 #include "platform/platform.h"
 
@@ -10,12 +11,16 @@ namespace scorivel {
 
 enum class DecodeStatus { Ok, Refused };
 
-// Byte-level reader of the three generations. On refusal the record is left exactly as
-// it was before the call (the caller has reset it), nothing half-read.
+// Byte-level reader of the three generations. On success it fills the document fields,
+// sets matchdaysPlayed, loadedFromFile true and modified false. On refusal the record is
+// left exactly as it was before the call (the caller has reset it), nothing half-read.
+// Bytes missing at the end are not an error: what they would hold keeps its value.
 DecodeStatus decodeChampionship(std::string_view bytes, Championship& c);
 
 // Third-generation bytes of the record; tallies above 255 are stored as 255.
 std::string encodeChampionship(const Championship& c);
+// The same bytes into a sink, field by field; false as soon as a write fails.
+bool writeChampionship(const Championship& c, ByteSink& sink);
 
 // Reads the file named by c.fileName into the record (the caller has reset it) and
 // reports every failure to the user. Sets matchdaysPlayed in every case. Returns
@@ -25,5 +30,8 @@ bool readChampionshipFile(Championship& c, Platform& platform);
 // Writes c.fileName safely (temporary file, flush, rename); reports a failure with
 // "Enregistrement du fichier impossible.". Changes no field.
 bool writeChampionshipFile(const Championship& c, Platform& platform);
+
+// The refusal text of the reader, in Windows-1252.
+std::string unreadableFileText();
 
 } // namespace scorivel

@@ -19,6 +19,8 @@ struct FileDialogRequest {
     std::string pattern;           // "*.vrp"
     std::string defaultExtension;  // "vrp", without the dot
     std::string initialName;       // proposed file name, may be empty
+    // Save dialogs: the dialog's own question before replacing an existing file.
+    bool askBeforeReplacing = false;
 };
 
 struct CalendarDate {

@@ -1,0 +1,99 @@
+// computeCurrentView on the largest season the record holds (22 teams, 42 matchdays),
+// every team level on points, goal difference and goals, so that every comparison of the
+// standings sort needs the head-to-head.
+
+#include "model/championship.h"
+#include "standings/standings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using scorivel::Championship;
+
+enum class Results {
+    Draws,  // every match 1-1: no meeting decides anything
+    Cyclic, // each team beats the ten teams after it (mod 22) twice 1-0 and draws with the
+            // one opposite: meetings decide almost every pair, in cycles
+};
+
+std::unique_ptr<Championship> makeTiedSeason(Results results)
+{
+    auto c = std::make_unique<Championship>();
+    scorivel::resetChampionship(*c, {});
+    constexpr int n = 22;
+    c->teamCount = n;
+    for (int t = 1; t <= n; ++t) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Olympique %02d", t);
+        c->teams[t].name = name;
+    }
+    // Circle method: team n stays, the others turn; the second half swaps the sides.
+    for (int round = 0; round < n - 1; ++round) {
+        for (int k = 0; k < n / 2; ++k) {
+            int home = k == 0 ? n - 1 : (round + k) % (n - 1);
+            int away = k == 0 ? round : (round - k + n - 1) % (n - 1);
+            if ((round + k) % 2 == 1)
+                std::swap(home, away);
+            for (int leg = 0; leg < 2; ++leg) {
+                const int d = 1 + round + leg * (n - 1);
+                const int h = leg == 0 ? home : away;
+                const int a = leg == 0 ? away : home;
+                c->slotTeams[d][k + 1][1] = c->teams[h + 1].name;
+                c->slotTeams[d][k + 1][2] = c->teams[a + 1].name;
+                int homeGoals = 1;
+                int awayGoals = 1;
+                if (results == Results::Cyclic) {
+                    const int gap = (a - h + n) % n;
+                    homeGoals = gap >= 1 && gap <= 10 ? 1 : 0;
+                    awayGoals = gap > 11 ? 1 : 0;
+                }
+                c->slotGoals[d][k + 1][1] = static_cast<std::uint8_t>(homeGoals);
+                c->slotGoals[d][k + 1][2] = static_cast<std::uint8_t>(awayGoals);
+            }
+        }
+    }
+    c->matchdayCount = 2 * (n - 1);
+    for (int d = 1; d <= c->matchdayCount; ++d)
+        c->matchdayDates[d] = "01/01/2025";
+    c->hasResults = true;
+    c->selectedTeam = c->teams[1].name;
+    c->rangeFirst = 1;
+    c->rangeLast = c->matchdayCount;
+    return c;
+}
+
+// Arguments: view, results (0 draws, 1 cyclic), stale (1: the overall standings must be
+// recomputed first, as after a change of results).
+void BM_ComputeCurrentView(benchmark::State& state)
+{
+    const auto c = makeTiedSeason(state.range(1) == 0 ? Results::Draws : Results::Cyclic);
+    const bool stale = state.range(2) != 0;
+    c->currentView = static_cast<int>(state.range(0));
+    scorivel::computeOverallStandings(*c);
+    for (auto _ : state) {
+        if (stale)
+            c->overallCurrent = false;
+        scorivel::computeCurrentView(*c);
+        benchmark::DoNotOptimize(c->viewRows[1].points);
+        benchmark::ClobberMemory();
+    }
+}
+
+void allViews(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"view", "cyclic", "stale"});
+    for (const int view :
+         {311, 312, 313, 314, 315, 3151, 3152, 316, 3161, 3162, 321, 322, 323, 331, 302, 303})
+        for (const int cyclic : {0, 1})
+            for (const int stale : {0, 1})
+                if (!(view == 311 && stale == 1)) // 311 recomputes every time anyway
+                    b->Args({view, cyclic, stale});
+}
+
+BENCHMARK(BM_ComputeCurrentView)->Apply(allViews)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,256 @@
+#include "cli/season_loader.h"
+
+#include "mainwindow/settings.h"
+#include "model/championship_file.h"
+#include "model/file_io.h"
+#include "model/text.h"
+#include "standings/standings.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace scorivel::cli {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, int>, 17> viewNames = {{
+    {"overall", 311},
+    {"home", 312},
+    {"away", 313},
+    {"range", 314},
+    {"attack", 315},
+    {"attack-home", 3151},
+    {"attack-away", 3152},
+    {"defence", 316},
+    {"defence-home", 3161},
+    {"defence-away", 3162},
+    {"results-home", 302},
+    {"results-away", 303},
+    {"info", 321},
+    {"info-home", 322},
+    {"info-away", 323},
+    {"summary", 331},
+    {"matchday", 301},
+}};
+
+bool needsTeam(int view)
+{
+    return view == 302 || view == 303 || view == 321 || view == 322 || view == 323;
+}
+
+std::optional<int> decimal(std::string_view text)
+{
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        return std::nullopt;
+    return static_cast<int>(*parseInteger(text));
+}
+
+// What the view's menu command and its dialog set.
+void selectView(const ViewOptions& options, Championship& c)
+{
+    if (options.team) {
+        for (int t = 1; t <= c.teamCount; ++t)
+            if (windows1252ToUtf8(c.teams[t].name.view()) == *options.team)
+                c.selectedTeam = c.teams[t].name.view();
+    }
+    if (options.from && options.to) {
+        c.rangeFirst = *options.from;
+        c.rangeLast = *options.to;
+    }
+    if (options.view == 301) {
+        // The matchday results window: no view changes.
+        c.shownMatchday = options.matchday ? *options.matchday : std::max(c.matchdaysPlayed, 1);
+        return;
+    }
+    c.currentView = options.view;
+    if (options.view == 311)
+        c.recomputeNeeded = !c.overallCurrent;
+    else if (options.view != 302 && options.view != 303)
+        c.recomputeNeeded = true;
+}
+
+// The painting's part of a view: compute while asked to, and the overall rows shown from teams.
+void paint(Championship& c)
+{
+    if (c.recomputeNeeded) {
+        computeCurrentView(c);
+        c.recomputeNeeded = false;
+    }
+    if (c.currentView == 311)
+        for (int t = 1; t <= std::min(c.teamCount, maxTeams); ++t)
+            c.viewRows[t] = c.teams[t];
+}
+
+std::string checkAgainstChampionship(const ViewOptions& options, const Championship& c)
+{
+    const int lastMatchday = std::max(c.matchdayCount, 1);
+    if (options.team) {
+        bool found = false;
+        std::string names;
+        for (int t = 1; t <= c.teamCount; ++t) {
+            const std::string name = windows1252ToUtf8(c.teams[t].name.view());
+            found = found || name == *options.team;
+            names += (t > 1 ? ", " : "") + name;
+        }
+        if (!found)
+            return "no team is named '" + *options.team + "' (teams: " + names + ")";
+    } else if (needsTeam(options.view)) {
+        return "view " + std::to_string(options.view) + " needs --team NAME";
+    }
+    if (options.from || options.to) {
+        if (!options.from || !options.to)
+            return "--from and --to go together";
+        if (!(1 <= *options.from && *options.from <= *options.to && *options.to <= lastMatchday))
+            return "--from A --to B needs 1 <= A <= B <= " + std::to_string(lastMatchday);
+    } else if (options.view == 314) {
+        return "view 314 needs --from A --to B";
+    }
+    if (options.matchday && !(1 <= *options.matchday && *options.matchday <= lastMatchday))
+        return "--matchday needs a matchday from 1 to " + std::to_string(lastMatchday);
+    return {};
+}
+
+} // namespace
+
+int viewNumberOf(std::string_view text)
+{
+    for (const auto& [name, number] : viewNames) {
+        if (text == name || text == std::to_string(number))
+            return number;
+    }
+    return 0;
+}
+
+std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args, std::string& error)
+{
+    ViewOptions options;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (name.size() > 2 && name.substr(0, 2) == "--" && name.find('=') != std::string::npos) {
+            value = name.substr(name.find('=') + 1);
+            name = name.substr(0, name.find('='));
+        }
+        if (name == "--append") {
+            if (value) {
+                error = "--append takes no value";
+                return std::nullopt;
+            }
+            options.append = true;
+            continue;
+        }
+        const bool takesValue = name == "--team" || name == "--from" || name == "--to" ||
+                                name == "--matchday" || name == "--serie" || name == "--settings" ||
+                                name == "-o";
+        if (!takesValue) {
+            if (!name.empty() && name[0] == '-' && name != "-") {
+                error = "unknown option '" + args[i] + "'";
+                return std::nullopt;
+            }
+            positional.push_back(args[i]);
+            continue;
+        }
+        if (!value) {
+            // "-o --append" forgot the file name rather than naming a file "--append".
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = name + " needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (name == "--team") {
+            options.team = *value;
+        } else if (name == "--settings") {
+            options.settingsPath = *value;
+        } else if (name == "-o") {
+            if (value->empty()) {
+                error = "-o needs a file name";
+                return std::nullopt;
+            }
+            options.output = *value;
+        } else {
+            const auto number = decimal(*value);
+            if (!number) {
+                error = name + " needs a number, not '" + *value + "'";
+                return std::nullopt;
+            }
+            if (name == "--from")
+                options.from = number;
+            else if (name == "--to")
+                options.to = number;
+            else if (name == "--matchday")
+                options.matchday = number;
+            else if (*number < 1 || *number > 42) {
+                error = "--serie needs a number from 1 to 42";
+                return std::nullopt;
+            } else {
+                options.serie = number;
+            }
+        }
+    }
+    if (positional.size() != 2) {
+        error = positional.size() < 2 ? "needs FILE and VIEW" : "unexpected argument '" + positional[2] + "'";
+        return std::nullopt;
+    }
+    options.file = positional[0];
+    options.view = viewNumberOf(positional[1]);
+    if (options.view == 0) {
+        error =
+            "unknown view '" + positional[1] +
+            "' (311 312 313 314 315 3151 3152 316 3161 3162 302 303 321 322 323 331 301, or overall, home, "
+            "away, range, attack, attack-home, attack-away, defence, defence-home, defence-away, "
+            "results-home, "
+            "results-away, info, info-home, info-away, summary, matchday)";
+        return std::nullopt;
+    }
+    if (options.append && !options.output) {
+        error = "--append needs -o OUT";
+        return std::nullopt;
+    }
+    return options;
+}
+
+int loadSeasonView(const ViewOptions& options, Championship& c, Platform& platform, std::string& error)
+{
+    const std::string settingsPath = options.settingsPath ? *options.settingsPath : defaultSettingsPath();
+    if (options.settingsPath) {
+        // A settings file named on the command line must exist; the user's own may be missing.
+        const FileContents contents = readWholeFile(settingsPath);
+        if (contents.error != FileReadError::None) {
+            showErrorBox(platform, readFailureText(contents.error, settingsPath));
+            return 1;
+        }
+    }
+    const SettingsFile settings(settingsPath);
+    resetChampionship(c, readChampionshipSettings(settings, platform.windowTextColour()));
+    if (options.serie)
+        c.serie = *options.serie;
+
+    // Open: read, then the handler of command 311 and its painting.
+    c.fileName = options.file;
+    if (!readChampionshipFile(c, platform))
+        return 1;
+    c.currentView = 311;
+    c.recomputeNeeded = !c.overallCurrent;
+    paint(c);
+
+    error = checkAgainstChampionship(options, c);
+    if (!error.empty())
+        return 2;
+    selectView(options, c);
+    paint(c);
+    return 0;
+}
+
+int reportUsageError(std::string_view command, const std::string& error)
+{
+    std::fprintf(stderr, "scorivel-cli %.*s: %s\n", static_cast<int>(command.size()), command.data(),
+                 error.c_str());
+    return 2;
+}
+
+} // namespace scorivel::cli

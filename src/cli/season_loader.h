@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/championship.h"
+#include "platform/platform.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scorivel::cli {
+
+// FILE VIEW and the options that `export` and `trace` share.
+struct ViewOptions {
+    std::string file;
+    int view = 0;                    // the view's command number; 301 is the matchday results block
+    std::optional<std::string> team; // UTF-8, equal to a team's name
+    std::optional<int> from;
+    std::optional<int> to;
+    std::optional<int> matchday;
+    std::optional<int> serie;
+    std::optional<std::string> settingsPath; // the user's settings file when absent
+    std::optional<std::string> output;       // standard output when absent
+    bool append = false;
+};
+
+// The command number of a view given as a number (311) or a plain name (overall); 0 if unknown.
+int viewNumberOf(std::string_view text);
+
+// Parses FILE VIEW [options]. On a usage error returns nothing and sets error to a one-line
+// explanation.
+std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args, std::string& error);
+
+// Loads options.file as the Open command does (reset with the settings, read, the overall
+// standings painted), selects the view as its menu command would and computes it.
+// Returns 0; 1 when a file cannot be read (reported through platform); 2 when the options do not
+// fit the championship (error set).
+int loadSeasonView(const ViewOptions& options, Championship& c, Platform& platform, std::string& error);
+
+// Prints "scorivel-cli COMMAND: ERROR" on stderr and returns the usage exit code 2.
+int reportUsageError(std::string_view command, const std::string& error);
+
+} // namespace scorivel::cli

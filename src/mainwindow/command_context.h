@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dialogs/dialogs.h"
+#include "mainwindow/main_window_view.h"
+#include "mainwindow/settings.h"
+#include "model/championship.h"
+#include "platform/platform.h"
+
+namespace scorivel {
+
+// What every command of the main window works with.
+struct CommandContext {
+    Championship& c;
+    Platform& platform;
+    Dialogs& dialogs;
+    SettingsFile& settings;
+    MainWindowView& view;
+};
+
+// The empty championship, with the points, "serie" and colours of the settings file.
+void resetWithSettings(CommandContext& ctx);
+
+// Shows a view: currentView, Print and Export enabled, a repaint.
+void viewCommand(CommandContext& ctx, int view);
+
+// Command 311: the overall standings, recomputed only when they are out of date.
+void showOverallStandings(CommandContext& ctx);
+
+// "Scorivel - [Sans nom]" or "Scorivel - [name]".
+std::string windowTitle(std::string_view name);
+
+// The name with the letters A to Z folded to lower case, as the title shows it.
+std::string lowerCaseName(std::string_view name);
+
+// The last component of a path.
+std::string fileNameWithoutDirectory(std::string_view path);
+
+} // namespace scorivel

@@ -1,0 +1,310 @@
+#include "model/season_text.h"
+
+#include "dialogs/match_text.h"
+#include "dialogs/team_name_order.h"
+#include "model/text.h"
+#include "standings/standings.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace scorivel {
+
+namespace {
+
+constexpr std::size_t maxTitleLength = 60;
+constexpr std::size_t maxMatchLineLength = 40;
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The value of "key: value" when the line starts with the key.
+std::optional<std::string_view> headerValue(std::string_view line, std::string_view key)
+{
+    if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ':')
+        return std::nullopt;
+    return trimmed(line.substr(key.size() + 1));
+}
+
+std::string_view untrimmedTitle(std::string_view line)
+{
+    std::string_view value = line.substr(6);
+    if (!value.empty() && value.front() == ' ')
+        value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
+    return value;
+}
+
+std::optional<int> smallNumber(std::string_view text, int highest)
+{
+    if (text.empty() || text.size() > 3 ||
+        !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        return std::nullopt;
+    const auto value = parseInteger(text);
+    if (!value || *value > highest)
+        return std::nullopt;
+    return *value;
+}
+
+std::vector<std::string_view> splitOn(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+std::vector<std::string_view> words(std::string_view text)
+{
+    std::vector<std::string_view> result;
+    for (std::string_view part : splitOn(text, ' '))
+        if (!trimmed(part).empty())
+            result.push_back(trimmed(part));
+    return result;
+}
+
+class SeasonReader {
+public:
+    explicit SeasonReader(Championship& c) : c_(c) {}
+
+    SeasonTextResult read(std::string_view text)
+    {
+        int number = 0;
+        for (std::string_view rawLine : splitOn(text, '\n')) {
+            ++number;
+            if (!rawLine.empty() && rawLine.back() == '\r')
+                rawLine.remove_suffix(1);
+            if (!readLine(number, rawLine))
+                return result_;
+        }
+        if (!endOfText(number))
+            return result_;
+        result_.ok = true;
+        return result_;
+    }
+
+private:
+    Championship& c_;
+    SeasonTextResult result_;
+    std::optional<std::string> title_;
+    bool pointsSeen_ = false;
+    bool teamsSeen_ = false;
+    std::optional<std::string> favourite_;
+    int favouriteLine_ = 0;
+    bool inMatchdays_ = false;
+    int matchdayLine_ = 0; // header line of the current matchday
+    int linesInMatchday_ = 0;
+    bool warnedTooMany_ = false;
+
+    bool fail(int line, std::string reason)
+    {
+        result_.errorLine = line;
+        result_.error = std::move(reason);
+        return false;
+    }
+
+    bool readLine(int number, std::string_view utf8)
+    {
+        const std::string_view content = trimmed(utf8);
+        if (content.empty() || content.front() == '#')
+            return true;
+        if (std::any_of(utf8.begin(), utf8.end(),
+                        [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }))
+            return fail(number, "a control character (tab, zero byte, ...) in the line");
+        const std::string line = utf8ToWindows1252(utf8);
+        if (windows1252ToUtf8(line) != utf8)
+            return fail(number, "not UTF-8, or a character outside Windows-1252");
+
+        if (utf8.substr(0, 8) == "matchday" && (utf8.size() == 8 || utf8[8] == ' '))
+            return startMatchday(number, std::string_view(line).substr(8));
+        for (std::string_view key : {"title", "points", "teams", "favourite"}) {
+            if (auto value = headerValue(line, key)) {
+                // The title is joined to the headings as typed: only the one space after the colon goes.
+                if (key == "title")
+                    value = untrimmedTitle(line);
+                if (inMatchdays_)
+                    return fail(number, std::string(key) + ": must come before the first matchday");
+                return readHeader(number, key, *value);
+            }
+        }
+        if (!inMatchdays_)
+            return fail(number, "expected title:, points:, teams:, favourite: or matchday");
+        return readMatch(number, line, utf8);
+    }
+
+    bool readHeader(int number, std::string_view key, std::string_view value)
+    {
+        if (key == "title") {
+            if (title_)
+                return fail(number, "title: given twice");
+            if (value.size() > maxTitleLength)
+                return fail(number, "the title has more than 60 characters");
+            title_ = std::string(value);
+            return true;
+        }
+        if (key == "points") {
+            if (pointsSeen_)
+                return fail(number, "points: given twice");
+            const auto values = words(value);
+            std::optional<int> parsed[3];
+            for (std::size_t i = 0; i < 3 && i < values.size(); ++i)
+                parsed[i] = smallNumber(values[i], 99);
+            if (values.size() != 3 || !parsed[0] || !parsed[1] || !parsed[2])
+                return fail(number, "points: needs three numbers from 0 to 99 (win, draw, defeat)");
+            c_.winPoints = *parsed[0];
+            c_.drawPoints = *parsed[1];
+            c_.lossPoints = *parsed[2];
+            pointsSeen_ = true;
+            return true;
+        }
+        if (key == "teams") {
+            if (teamsSeen_)
+                return fail(number, "teams: given twice");
+            return readTeams(number, value);
+        }
+        if (favourite_)
+            return fail(number, "favourite: given twice");
+        favourite_ = std::string(value);
+        favouriteLine_ = number;
+        return true;
+    }
+
+    bool readTeams(int number, std::string_view value)
+    {
+        std::vector<std::string> names;  // in the order given, to check for repeats
+        std::vector<std::string> listed; // as the names dialog lists them
+        for (std::string_view part : splitOn(value, ',')) {
+            const std::string_view name = trimmed(part);
+            if (name.empty())
+                return fail(number, "a team name is empty");
+            if (name.size() > TeamName::capacity)
+                return fail(number,
+                            "team name '" + windows1252ToUtf8(name) + "' has more than 15 characters");
+            for (const std::string& other : names)
+                if (namesEqual(other, name))
+                    return fail(number, "team '" + windows1252ToUtf8(name) + "' is listed twice");
+            names.emplace_back(name);
+            insertTeamName(listed, std::string(name));
+        }
+        if (names.size() < 2 || names.size() > static_cast<std::size_t>(maxTeams))
+            return fail(number, "teams: needs 2 to 22 names, " + std::to_string(names.size()) + " given");
+        c_.teamCount = static_cast<int>(listed.size());
+        for (int t = 1; t <= c_.teamCount; ++t)
+            c_.teams[t].name = listed[static_cast<std::size_t>(t - 1)];
+        teamsSeen_ = true;
+        return true;
+    }
+
+    bool checkHeaders(int number)
+    {
+        if (!title_)
+            return fail(number, "title: is missing");
+        if (!pointsSeen_)
+            return fail(number, "points: is missing");
+        if (!teamsSeen_)
+            return fail(number, "teams: is missing");
+        c_.title = *title_;
+        if (favourite_) {
+            for (int t = 1; t <= c_.teamCount; ++t) {
+                if (namesEqual(c_.teams[t].name.view(), *favourite_)) {
+                    c_.favouriteTeam = c_.teams[t].name.view();
+                    return true;
+                }
+            }
+            return fail(favouriteLine_,
+                        "favourite team '" + windows1252ToUtf8(*favourite_) + "' is not a team");
+        }
+        return true;
+    }
+
+    bool closeMatchday()
+    {
+        if (inMatchdays_ && linesInMatchday_ == 0)
+            return fail(matchdayLine_, "matchday " + std::to_string(c_.matchdayCount) + " has no match");
+        return true;
+    }
+
+    bool startMatchday(int number, std::string_view rest)
+    {
+        if (!inMatchdays_ && !checkHeaders(number))
+            return false;
+        if (!closeMatchday())
+            return false;
+        rest = trimmed(rest);
+        const std::size_t space = rest.find(' ');
+        const std::string_view numberText = rest.substr(0, space);
+        const std::string_view date =
+            space == std::string_view::npos ? std::string_view{} : trimmed(rest.substr(space + 1));
+        const int expected = c_.matchdayCount + 1;
+        const auto given = smallNumber(numberText, 999);
+        if (!given || *given != expected)
+            return fail(number, "expected 'matchday " + std::to_string(expected) + " DATE'");
+        if (expected > maxMatchdays)
+            return fail(number, "more than 42 matchdays");
+        if (date.size() > DateText::capacity)
+            return fail(number, "the date has more than 10 characters");
+        c_.matchdayCount = expected;
+        c_.matchdayDates[expected] = date;
+        inMatchdays_ = true;
+        matchdayLine_ = number;
+        linesInMatchday_ = 0;
+        const int allowed = maxMatchdaysFor(c_.teamCount);
+        if (expected > allowed && !warnedTooMany_) {
+            warnedTooMany_ = true;
+            result_.warnings.push_back("line " + std::to_string(number) + ": matchday " +
+                                       std::to_string(expected) + " is beyond the " +
+                                       std::to_string(allowed) +
+                                       " matchdays that the results entry allows for " +
+                                       std::to_string(c_.teamCount) + " teams; the file keeps them all");
+        }
+        return true;
+    }
+
+    bool readMatch(int number, const std::string& line, std::string_view utf8)
+    {
+        const std::string quoted = "'" + std::string(utf8) + "'";
+        if (linesInMatchday_ >= c_.slotsPerMatchday())
+            return fail(number, "matchday " + std::to_string(c_.matchdayCount) + " has more than " +
+                                    std::to_string(c_.slotsPerMatchday()) + " matches (teams div 2)");
+        if (line.size() > maxMatchLineLength)
+            return fail(number, "match line longer than 40 characters: " + quoted);
+        if (!isValidMatchText(c_, line))
+            return fail(number, "not a match line of the teams: " + quoted);
+        ++linesInMatchday_;
+        storeMatchText(c_, c_.matchdayCount, linesInMatchday_, line);
+        return true;
+    }
+
+    bool endOfText(int number)
+    {
+        if (!(inMatchdays_ ? closeMatchday() : checkHeaders(number)))
+            return false;
+        c_.hasResults = c_.matchdayCount > 0;
+        // As the painting after the results entry: the overall standings, sorted, into the team table.
+        c_.overallCurrent = false;
+        c_.recomputeNeeded = true;
+        computeCurrentView(c_);
+        c_.recomputeNeeded = false;
+        return true;
+    }
+};
+
+} // namespace
+
+SeasonTextResult readSeasonText(std::string_view text, Championship& c)
+{
+    return SeasonReader(c).read(text);
+}
+
+} // namespace scorivel

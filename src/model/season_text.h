@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/championship.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scorivel {
+
+// The season text format of `scorivel-cli import` (UTF-8, '#' comments):
+//   title: TEXT          at most 60 characters
+//   points: W D L        each 0 to 99
+//   teams: A, B, ...     2 to 22 names of 1 to 15 characters
+//   favourite: NAME      optional, one of the teams
+//   matchday N [DATE]    N = 1, 2, ... up to 42; DATE at most 10 characters
+//   a match line         as the results entry accepts it, at most teams div 2 a matchday
+struct SeasonTextResult {
+    bool ok = false;
+    int errorLine = 0;                 // 1-based; 0 when the error concerns the whole text
+    std::string error;                 // UTF-8
+    std::vector<std::string> warnings; // UTF-8, each naming its line
+};
+
+// Builds the season into c, which the caller has reset, the way the dialogs would: names in the
+// names dialog's order, every match line through the results entry's grammar; then computes the
+// overall standings as the next painting would. On error c holds a partial season and must not
+// be saved.
+SeasonTextResult readSeasonText(std::string_view text, Championship& c);
+
+} // namespace scorivel

@@ -1,0 +1,247 @@
+#include "standings/slot_index.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace scorivel::detail {
+
+namespace {
+
+constexpr std::uint64_t everyByte = 0x0101010101010101ULL;
+
+// Folds the bytes a to z of eight bytes to capitals, leaving every other byte as it is.
+std::uint64_t foldWord(std::uint64_t word)
+{
+    const std::uint64_t low7 = word & (0x7F * everyByte);
+    const std::uint64_t atLeastA = low7 + (0x80 - 'a') * everyByte;
+    const std::uint64_t aboveZ = low7 + (0x80 - 'z' - 1) * everyByte;
+    const std::uint64_t small = atLeastA & ~aboveZ & ~word & (0x80 * everyByte);
+    return word ^ (small >> 2);
+}
+
+// The high bit of each zero byte; only the lowest one is sure, which is all we need.
+std::uint64_t zeroBytes(std::uint64_t word)
+{
+    return (word - everyByte) & ~word & (0x80 * everyByte);
+}
+
+// A mask of the bytes below the lowest zero byte that zeroBytes found.
+std::uint64_t lowBytesBefore(std::uint64_t zeros)
+{
+    return ((zeros & (0 - zeros)) >> 7) - 1;
+}
+
+// addOutcome(row, outcomeFromGoals(goalsFor, goalsAgainst), c) without the words, and
+// without branches: results are as unpredictable as football.
+void addGoals(TeamRecord& row, int goalsFor, int goalsAgainst, const Championship& c)
+{
+    const int forfeited = goalsFor == forfeitGoals;
+    const int wonByForfeit = !forfeited & (goalsAgainst == forfeitGoals);
+    const int normal = !forfeited & !wonByForfeit;
+    const int won = wonByForfeit | (normal & (goalsFor > goalsAgainst));
+    const int lost = normal & (goalsFor < goalsAgainst);
+    const int drawn = normal & (goalsFor == goalsAgainst);
+    row.won += won;
+    row.drawn += drawn;
+    row.lost += lost + forfeited;
+    row.points += won * c.winPoints + drawn * c.drawPoints + lost * c.lossPoints;
+    row.goalsFor += normal * goalsFor + wonByForfeit * 3;
+    row.goalsAgainst += normal * goalsAgainst + forfeited * 3;
+    ++row.played;
+}
+
+// Whether slot (d, m) names the same team on both sides.
+bool sameTeamOnBothSides(const Championship& c, const SlotIndex& index, int d, int m)
+{
+    if (index.sides() == SideFilter::Both)
+        return index.slotClass(d, m, 1) == index.slotClass(d, m, 2);
+    return SlotIndex::sameName(c.slotTeams[d][m][1], c.slotTeams[d][m][2]);
+}
+
+int clampedFirst(int first)
+{
+    return std::max(first, 1);
+}
+
+int clampedLast(const Championship& c, int last)
+{
+    return std::min({last, c.matchdayCount, maxMatchdays});
+}
+
+} // namespace
+
+inline SlotIndex::Key SlotIndex::keyOf(const TeamName& name)
+{
+    static_assert(TeamName::fieldSize == 2 * sizeof(std::uint64_t));
+    Key key;
+    std::memcpy(&key.low, name.bytes.data(), sizeof key.low);
+    std::memcpy(&key.high, name.bytes.data() + sizeof key.low, sizeof key.high);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The bytes after the terminating zero carry no meaning: clear them.
+        if (const std::uint64_t z = zeroBytes(key.low)) {
+            key.low &= lowBytesBefore(z);
+            key.high = 0;
+        } else if (const std::uint64_t z = zeroBytes(key.high)) {
+            key.high &= lowBytesBefore(z);
+        }
+    } else {
+        std::array<char, TeamName::fieldSize> bytes{};
+        std::memcpy(bytes.data(), name.bytes.data(), name.size());
+        std::memcpy(&key.low, bytes.data(), sizeof key.low);
+        std::memcpy(&key.high, bytes.data() + sizeof key.low, sizeof key.high);
+    }
+    key.low = foldWord(key.low);
+    key.high = foldWord(key.high);
+    return key;
+}
+
+int SlotIndex::bucketOf(const Key& key)
+{
+    const std::uint64_t mixed = (key.low * 0x9E3779B97F4A7C15ULL + key.high) * 0xC2B2AE3D27D4EB4FULL;
+    return static_cast<int>(mixed >> 56);
+}
+
+int SlotIndex::find(const Key& key) const
+{
+    for (int b = bucketOf(key);; b = (b + 1) % bucketCount) {
+        if (classes_[b] == 0 || keys_[b] == key)
+            return classes_[b];
+    }
+}
+
+int SlotIndex::nameClass(const TeamName& name) const
+{
+    return find(keyOf(name));
+}
+
+SlotIndex::SlotIndex(const Championship& c, const TeamTable& rows, int first, int last, SideFilter sides)
+    : first_(clampedFirst(first)), last_(clampedLast(c, last)), sides_(sides)
+{
+    const int n = std::min(c.teamCount, maxTeams);
+    int classCount = 0;
+    for (int t = 1; t <= n; ++t) {
+        const Key key = keyOf(rows[t].name);
+        int b = bucketOf(key);
+        while (classes_[b] != 0 && !(keys_[b] == key))
+            b = (b + 1) % bucketCount;
+        if (classes_[b] != 0)
+            continue; // a name that folds like an earlier one
+        keys_[b] = key;
+        classes_[b] = static_cast<std::uint8_t>(++classCount);
+    }
+    const int slots = c.slotsPerMatchday();
+    const int firstSide = sides == SideFilter::Away ? 2 : 1;
+    const int lastSide = sides == SideFilter::Home ? 1 : 2;
+    for (int d = first_; d <= last_; ++d)
+        for (int m = 1; m <= slots; ++m)
+            for (int side = firstSide; side <= lastSide; ++side)
+                slotClasses_[d][m][side] = static_cast<std::uint8_t>(nameClass(c.slotTeams[d][m][side]));
+}
+
+void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows, SideFilter filter)
+{
+    const int n = std::min(c.teamCount, maxTeams);
+    // The rows of each name class: one, unless names fold alike.
+    std::array<std::array<std::uint8_t, maxTeams>, maxTeams + 1> rowsOf{};
+    std::array<int, maxTeams + 1> rowCount{};
+    for (int t = 1; t <= n; ++t) {
+        const int k = index.nameClass(rows[t].name);
+        rowsOf[k][rowCount[k]++] = static_cast<std::uint8_t>(t);
+    }
+    const auto add = [&](int k, int goalsFor, int goalsAgainst) {
+        for (int r = 0; r < rowCount[k]; ++r)
+            addGoals(rows[rowsOf[k][r]], goalsFor, goalsAgainst, c);
+    };
+    const bool homeSide = filter != SideFilter::Away;
+    const bool awaySide = filter != SideFilter::Home;
+    const int slots = c.slotsPerMatchday();
+    // countedOn[k]: the last matchday in which class k had its match.
+    std::array<int, maxTeams + 1> countedOn{};
+    for (int d = index.first(); d <= index.last(); ++d) {
+        for (int m = 1; m <= slots; ++m) {
+            const int homeGoals = c.slotGoals[d][m][1];
+            if (homeGoals == notPlayedGoals)
+                continue;
+            const int awayGoals = c.slotGoals[d][m][2];
+            const int home = index.slotClass(d, m, 1);
+            const int away = index.slotClass(d, m, 2);
+            // Only the first played slot naming the team on a side the filter lets through
+            // counts; named on both sides, the team is the home team.
+            if (homeSide && home != 0 && countedOn[home] != d) {
+                countedOn[home] = d;
+                add(home, homeGoals, awayGoals);
+            }
+            if (awaySide && away != 0 && countedOn[away] != d) {
+                countedOn[away] = d;
+                if (sameTeamOnBothSides(c, index, d, m))
+                    add(away, homeGoals, awayGoals);
+                else
+                    add(away, awayGoals, homeGoals);
+            }
+        }
+    }
+}
+
+MeetingTable::MeetingTable(const Championship& c, const SlotIndex& index)
+{
+    const int slots = c.slotsPerMatchday();
+    // foundOn[a][b] (a < b): the last matchday in which the pair was found.
+    std::array<std::array<int, maxTeams + 1>, maxTeams + 1> foundOn{};
+    for (int d = index.first(); d <= index.last(); ++d) {
+        for (int m = 1; m <= slots; ++m) {
+            const int h = index.slotClass(d, m, 1);
+            const int v = index.slotClass(d, m, 2);
+            if (h == 0 || v == 0 || h == v)
+                continue;
+            // Only the first slot of a matchday naming the pair counts, played or not.
+            int& found = foundOn[std::min(h, v)][std::max(h, v)];
+            if (found == d)
+                continue;
+            found = d;
+            const int homeGoals = c.slotGoals[d][m][1];
+            const int awayGoals = c.slotGoals[d][m][2];
+            if (homeGoals == notPlayedGoals)
+                continue;
+            Record& home = records_[h][v];
+            Record& away = records_[v][h];
+            // The home side's outcome, the forfeit rule first.
+            if (homeGoals == forfeitGoals) {
+                home.goalsAgainst += 3;
+                away.goalsFor += 3;
+                away.points += c.winPoints;
+            } else if (awayGoals == forfeitGoals) {
+                home.goalsFor += 3;
+                away.goalsAgainst += 3;
+                home.points += c.winPoints; // the forfeiting side earns nothing
+            } else {
+                home.goalsFor += homeGoals;
+                home.goalsAgainst += awayGoals;
+                away.goalsFor += awayGoals;
+                away.goalsAgainst += homeGoals;
+                if (homeGoals > awayGoals) {
+                    home.points += c.winPoints;
+                    away.points += c.lossPoints;
+                } else if (homeGoals < awayGoals) {
+                    home.points += c.lossPoints;
+                    away.points += c.winPoints;
+                } else {
+                    home.points += c.drawPoints;
+                    away.points += c.drawPoints;
+                }
+            }
+        }
+    }
+}
+
+bool MeetingTable::ahead(int a, int b) const
+{
+    const Record& ra = records_[a][b];
+    const Record& rb = records_[b][a];
+    if (ra.points == 0 && rb.points == 0)
+        return false;
+    return ra.points > rb.points ||
+           (ra.points == rb.points && ra.goalsFor - ra.goalsAgainst > rb.goalsFor - rb.goalsAgainst);
+}
+
+} // namespace scorivel::detail

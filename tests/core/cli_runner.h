@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace scorivel::test {
+
+// One run of scorivel-cli with its exit code and what it wrote on each stream.
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built scorivel-cli with the arguments, each quoted for the shell; the streams go
+// through files in dir.
+CliRun runCli(const std::string& dir, const std::vector<std::string>& args);
+
+} // namespace scorivel::test

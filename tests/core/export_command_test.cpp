@@ -1,0 +1,127 @@
+#include "main_window_fakes.h"
+
+#include "mainwindow/export_command.h"
+#include "mainwindow/view_export.h"
+#include "platform/recording_platform.h"
+#include "standings/standings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+using namespace scorivel;
+
+namespace {
+
+class ExportCommandTest : public ::testing::Test {
+protected:
+    ExportCommandTest() : c(std::make_unique<Championship>())
+    {
+        resetChampionship(*c, {});
+        windowfakes::fillSmallSeason(*c);
+        c->currentView = 315;
+        c->recomputeNeeded = true;
+    }
+
+    // What one export of the current view writes.
+    std::string block()
+    {
+        StringSink sink;
+        exportView(sink, *c);
+        return sink.data;
+    }
+
+    windowfakes::TempDir dir;
+    RecordingPlatform platform;
+    std::unique_ptr<Championship> c;
+};
+
+TEST_F(ExportCommandTest, ANewFileIsCreatedWithoutAQuestion)
+{
+    const std::string path = dir.file("Attaques.txt");
+    platform.nextSaveNames.push_back(path);
+    exportCurrentView(*c, platform);
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    const FileDialogRequest& request = platform.saveRequests[0];
+    EXPECT_EQ(request.title, "Exporter");
+    EXPECT_EQ(request.filterDescription, "Fichier texte (*.txt)");
+    EXPECT_EQ(request.pattern, "scorivel.txt");
+    EXPECT_EQ(request.defaultExtension, "txt");
+    EXPECT_FALSE(request.askBeforeReplacing);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(c->exportFileName, "Attaques.txt");
+    const std::string written = windowfakes::readBytes(path);
+    EXPECT_EQ(written, block());
+    EXPECT_NE(written.find("Classement des attaques\r\n"), std::string::npos) << "CR LF kept";
+    EXPECT_FALSE(c->modified);
+}
+
+TEST_F(ExportCommandTest, AnExistingFileIsAppendedToOrReplaced)
+{
+    const std::string path = dir.file("scorivel.txt");
+    struct Case {
+        MessageAnswer answer;
+        std::string expected;
+    };
+    for (const Case& k :
+         {Case{MessageAnswer::Yes, "avant\r\n" + block()}, Case{MessageAnswer::No, block()}}) {
+        SCOPED_TRACE(static_cast<int>(k.answer));
+        windowfakes::writeBytes(path, "avant\r\n");
+        platform.messages.clear();
+        platform.nextSaveNames.push_back(path);
+        platform.nextAnswers.push_back(k.answer);
+        exportCurrentView(*c, platform);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text,
+                  w1252("Ce fichier existe déjà, voulez-vous ajouter les nouvelles données ?"));
+        EXPECT_EQ(platform.messages[0].caption, "Exporter");
+        EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Question);
+        EXPECT_EQ(windowfakes::readBytes(path), k.expected);
+    }
+}
+
+TEST_F(ExportCommandTest, CancelInTheQuestionBringsTheDialogBack)
+{
+    const std::string existing = dir.file("Ancien.txt");
+    windowfakes::writeBytes(existing, "avant\r\n");
+    const std::string fresh = dir.file("nouveau.txt");
+    platform.nextSaveNames.push_back(existing);
+    platform.nextAnswers.push_back(MessageAnswer::Cancel);
+    platform.nextSaveNames.push_back(fresh);
+    exportCurrentView(*c, platform);
+    ASSERT_EQ(platform.saveRequests.size(), 2u);
+    EXPECT_EQ(platform.saveRequests[1].pattern, "Ancien.txt");
+    EXPECT_EQ(windowfakes::readBytes(existing), "avant\r\n");
+    EXPECT_EQ(windowfakes::readBytes(fresh), block());
+    EXPECT_EQ(c->exportFileName, "nouveau.txt");
+}
+
+TEST_F(ExportCommandTest, CancellingTheDialogTouchesNothing)
+{
+    exportCurrentView(*c, platform);
+    EXPECT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(c->exportFileName, "scorivel.txt");
+}
+
+TEST_F(ExportCommandTest, AFileThatCannotBeWrittenIsReportedOnce)
+{
+    for (const std::string& path : {dir.file("absent/export.txt"), std::string("/dev/full")}) {
+        SCOPED_TRACE(path);
+        platform.messages.clear();
+        platform.nextSaveNames.push_back(path);
+        platform.nextAnswers.push_back(MessageAnswer::No);
+        exportCurrentView(*c, platform);
+        ASSERT_FALSE(platform.messages.empty());
+        const auto& report = platform.messages.back();
+        EXPECT_EQ(report.text, "Le fichier n'a pas pu \xEAtre \xE9"
+                               "crit sur le disque");
+        EXPECT_EQ(report.caption, "Erreur");
+        EXPECT_EQ(report.icon, MessageIcon::Stop);
+        EXPECT_EQ(platform.messages.size(), path == "/dev/full" ? 2u : 1u);
+    }
+}
+
+} // namespace

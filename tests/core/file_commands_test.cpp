@@ -1,0 +1,251 @@
+#include "main_window_fakes.h"
+
+#include "mainwindow/main_controller.h"
+#include "mainwindow/settings.h"
+#include "platform/recording_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace scorivel;
+using windowfakes::FakeView;
+using windowfakes::ScriptedDialogs;
+
+namespace {
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    FileCommandsTest() : settings(dir.file("scorivel.ini"))
+    {
+        controller = std::make_unique<MainController>(platform, dialogs, settings, view);
+        controller->setupWindow(std::nullopt);
+    }
+
+    Championship& c() { return controller->championship(); }
+
+    bool anyViewCommandEnabled() const
+    {
+        for (int command : {201, 301, 302, 303, 304, 311, 312, 313, 314, 315, 3151, 3152, 316, 3161, 3162,
+                            321, 322, 323, 331})
+            if (view.enabled.at(command))
+                return true;
+        return false;
+    }
+
+    windowfakes::TempDir dir;
+    SettingsFile settings;
+    RecordingPlatform platform;
+    ScriptedDialogs dialogs;
+    FakeView view;
+    std::unique_ptr<MainController> controller;
+};
+
+TEST_F(FileCommandsTest, OpenShowsTheOverallStandings)
+{
+    const std::string path = dir.file("Ligue1.VRP");
+    windowfakes::writeSmallSeasonFile(path);
+    platform.nextOpenNames.push_back(path);
+    controller->command(102);
+
+    ASSERT_EQ(platform.openRequests.size(), 1u);
+    const FileDialogRequest& request = platform.openRequests[0];
+    EXPECT_EQ(request.title, "Ouvrir");
+    EXPECT_EQ(request.filterDescription, "Scorivel (*.vrp)");
+    EXPECT_EQ(request.pattern, "*.vrp");
+    EXPECT_EQ(request.defaultExtension, "vrp");
+    EXPECT_TRUE(platform.messages.empty()) << "an unchanged championship asks nothing";
+
+    EXPECT_EQ(view.title, "Scorivel - [ligue1.vrp]");
+    EXPECT_EQ(c().fileName, path) << "the real name is kept for saving";
+    EXPECT_EQ(c().currentView, 311);
+    EXPECT_EQ(c().teamCount, 4);
+    EXPECT_FALSE(c().modified);
+    EXPECT_TRUE(c().recomputeNeeded);
+    for (int command : viewCommands)
+        EXPECT_TRUE(view.enabled[command]) << command;
+    EXPECT_TRUE(view.enabled[105]);
+    EXPECT_FALSE(view.enabled[103]);
+    EXPECT_GT(platform.busyCount, 0);
+    EXPECT_EQ(platform.busyDepth, 0);
+}
+
+TEST_F(FileCommandsTest, OpenOfAFileWithoutResults)
+{
+    const std::string path = dir.file("equipes.vrp");
+    windowfakes::writeSmallSeasonFile(path, false);
+    platform.nextOpenNames.push_back(path);
+    controller->command(102);
+    EXPECT_EQ(c().currentView, 311);
+    EXPECT_TRUE(view.enabled[105]);
+    EXPECT_TRUE(view.enabled[1040]);
+    EXPECT_TRUE(view.enabled[201]);
+    EXPECT_TRUE(view.enabled[104]);
+    for (int command : {301, 302, 303, 304, 311, 312, 313, 314, 315, 316, 321, 331})
+        EXPECT_FALSE(view.enabled[command]) << command;
+}
+
+TEST_F(FileCommandsTest, OpenOfAFileThatIsNoChampionship)
+{
+    const std::string path = dir.file("notes.txt");
+    windowfakes::writeBytes(path, "Lens-Nantes 2-1\r\n");
+    platform.nextOpenNames.push_back(path);
+    controller->command(102);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].caption, "Erreur !");
+    EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
+    EXPECT_EQ(c().currentView, 0);
+    EXPECT_FALSE(anyViewCommandEnabled());
+    EXPECT_EQ(platform.busyDepth, 0);
+
+    // Save must ask for a name rather than replace the text file.
+    c().modified = true;
+    platform.nextAnswers.push_back(MessageAnswer::Yes);
+    controller->command(101);
+    EXPECT_EQ(platform.saveRequests.back().title, "Enregistrer");
+    EXPECT_EQ(windowfakes::readBytes(path), "Lens-Nantes 2-1\r\n");
+}
+
+TEST_F(FileCommandsTest, OpenWhenModifiedAsksFirst)
+{
+    const std::string path = dir.file("saison.vrp");
+    windowfakes::writeSmallSeasonFile(path);
+    c().modified = true;
+    c().title = "garde";
+
+    platform.nextAnswers.push_back(MessageAnswer::Cancel);
+    controller->command(102);
+    EXPECT_TRUE(platform.openRequests.empty());
+    EXPECT_EQ(platform.messages.back().text, w1252("Voulez-vous enregistrer les modifications ?"));
+    EXPECT_EQ(platform.beeps.back(), BeepKind::Question);
+
+    // Cancelling the file dialog changes nothing.
+    platform.nextAnswers.push_back(MessageAnswer::No);
+    controller->command(102);
+    EXPECT_EQ(c().title.view(), "garde");
+    EXPECT_TRUE(c().modified);
+
+    platform.nextAnswers.push_back(MessageAnswer::No);
+    platform.nextOpenNames.push_back(path);
+    controller->command(102);
+    EXPECT_TRUE(c().title.empty());
+    EXPECT_FALSE(c().modified);
+}
+
+TEST_F(FileCommandsTest, NewWithAnUnnamedModifiedChampionshipOpensTheSaveDialogFirst)
+{
+    windowfakes::fillSmallSeason(c());
+    c().modified = true;
+    view.enabled[103] = true;
+
+    platform.nextAnswers.push_back(MessageAnswer::Yes);
+    controller->command(101);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, w1252("Voulez-vous enregister les modifications avant de fermer ?"));
+    EXPECT_EQ(platform.messages[0].caption, w1252("Le contenu du fichier a été modifié."));
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].title, "Enregistrer");
+    EXPECT_EQ(platform.saveRequests[0].pattern, "*.vrp");
+    EXPECT_TRUE(platform.saveRequests[0].askBeforeReplacing);
+    EXPECT_EQ(c().teamCount, 4) << "cancelling the save dialog cancels New";
+
+    const std::string path = dir.file("Saison.vrp");
+    platform.nextAnswers.push_back(MessageAnswer::Yes);
+    platform.nextSaveNames.push_back(path);
+    controller->command(101);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(c().teamCount, 0);
+    EXPECT_TRUE(c().fileName.empty());
+    EXPECT_FALSE(c().modified);
+    EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
+    EXPECT_FALSE(view.enabled[103]);
+    EXPECT_FALSE(view.enabled[104]);
+}
+
+TEST_F(FileCommandsTest, SaveAndSaveAs)
+{
+    windowfakes::fillSmallSeason(c());
+    c().modified = true;
+    view.enabled[103] = true;
+    const std::string first = dir.file("Premier.vrp");
+    platform.nextSaveNames.push_back(first);
+    controller->command(103);
+    EXPECT_FALSE(c().modified);
+    EXPECT_FALSE(view.enabled[103]);
+    EXPECT_EQ(view.title, "Scorivel - [premier.vrp]");
+    EXPECT_EQ(c().fileName, first);
+
+    // A named championship saves without a dialog.
+    c().modified = true;
+    controller->command(103);
+    EXPECT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_FALSE(c().modified);
+
+    // Save as lists only the file of the current name.
+    const std::string second = dir.file("Second.vrp");
+    platform.nextSaveNames.push_back(second);
+    controller->command(104);
+    ASSERT_EQ(platform.saveRequests.size(), 2u);
+    EXPECT_EQ(platform.saveRequests[1].title, "Enregistrer sous");
+    EXPECT_EQ(platform.saveRequests[1].pattern, "Premier.vrp");
+    EXPECT_EQ(platform.saveRequests[1].defaultExtension, "vrp");
+    EXPECT_TRUE(std::filesystem::exists(second));
+    EXPECT_EQ(view.title, "Scorivel - [second.vrp]");
+    EXPECT_EQ(platform.busyDepth, 0);
+
+    // Cancelled: nothing changes.
+    controller->command(104);
+    EXPECT_EQ(c().fileName, second);
+}
+
+TEST_F(FileCommandsTest, AFailedWriteKeepsTheChangesMarked)
+{
+    windowfakes::fillSmallSeason(c());
+    c().modified = true;
+    view.enabled[103] = true;
+    const std::string unreachable = dir.file("absent/saison.vrp");
+    platform.nextSaveNames.push_back(unreachable);
+    controller->command(104);
+    EXPECT_TRUE(c().modified);
+    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
+    EXPECT_EQ(c().fileName, unreachable);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, w1252("Enregistrement du fichier impossible."));
+}
+
+TEST_F(FileCommandsTest, CommandLineOpen)
+{
+    const std::string path = dir.file("Ligue/../Saison.vrp");
+    std::filesystem::create_directory(dir.file("Ligue"));
+    windowfakes::writeSmallSeasonFile(dir.file("Saison.vrp"));
+
+    RecordingPlatform answers;
+    FakeView window;
+    MainController started(answers, dialogs, settings, window);
+    started.setupWindow(path);
+    EXPECT_EQ(window.title, "Scorivel - [" + path + "]") << "the argument as typed";
+    EXPECT_EQ(started.championship().currentView, 311);
+    EXPECT_TRUE(window.enabled[311]);
+    EXPECT_TRUE(answers.messages.empty());
+
+    // After a save the title folds the name.
+    started.championship().modified = true;
+    started.command(103);
+    EXPECT_EQ(window.title, "Scorivel - [" + lowerCaseName(path) + "]");
+}
+
+TEST_F(FileCommandsTest, CommandLineOpenOfAMissingFile)
+{
+    RecordingPlatform answers;
+    FakeView window;
+    MainController started(answers, dialogs, settings, window);
+    started.setupWindow(dir.file("absent.vrp"));
+    EXPECT_EQ(window.title, "Scorivel - [Sans nom]");
+    EXPECT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(started.championship().currentView, 0);
+    EXPECT_TRUE(started.championship().fileName.empty());
+    EXPECT_FALSE(window.enabled[311]);
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "model/file_io.h"
+
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace scorivel;
+using namespace scorivel::test;
+
+namespace {
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    return info.st_mode & 07777;
+}
+
+// Runs in a child process: the limit and the ignored signal must not reach the tests.
+bool saveWithSizeLimit(const std::string& path, const std::string& bytes, rlim_t limit)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit size{};
+    size.rlim_cur = limit;
+    size.rlim_max = RLIM_INFINITY;
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    return saveFileAtomically(path, bytes);
+}
+
+} // namespace
+
+TEST(ReadWholeFile, ReadsBinaryBytes)
+{
+    TempDir dir;
+    const std::string bytes("a\r\nb\0\xFF\x1A", 7);
+    writeFileBytes(dir.file("f"), bytes);
+    const FileContents contents = readWholeFile(dir.file("f"));
+    EXPECT_EQ(contents.error, FileReadError::None);
+    EXPECT_EQ(contents.bytes, bytes);
+    EXPECT_EQ(readWholeFile(dir.file("f"), 3).bytes, "a\r\n");
+}
+
+TEST(ReadWholeFile, TellsWhyAFileCannotBeRead)
+{
+    TempDir dir;
+    writeFileBytes(dir.file("plain"), "x");
+    EXPECT_EQ(readWholeFile(dir.file("absent")).error, FileReadError::Missing);
+    EXPECT_EQ(readWholeFile(dir.file("plain/inside")).error, FileReadError::Missing);
+    EXPECT_EQ(readWholeFile("").error, FileReadError::Missing);
+    EXPECT_EQ(readWholeFile(dir.path()).error, FileReadError::IsFolder);
+    if (::geteuid() != 0) { // root reads anything
+        ASSERT_EQ(::chmod(dir.file("plain").c_str(), 0), 0);
+        EXPECT_EQ(readWholeFile(dir.file("plain")).error, FileReadError::NotPermitted);
+    }
+}
+
+TEST(ReadWholeFile, FailureTextsNameTheFile)
+{
+    EXPECT_EQ(readFailureText(FileReadError::NotPermitted, "/tmp/\xC3\xA9t\xC3\xA9.vrp"),
+              "Le fichier \xAB /tmp/\xE9t\xE9.vrp \xBB ne peut pas \xEAtre ouvert : acc\xE8s refus\xE9.");
+    EXPECT_EQ(readFailureText(FileReadError::ReadError, "a.vrp"),
+              "Le fichier \xAB a.vrp \xBB ne peut pas \xEAtre lu.");
+}
+
+TEST(SaveFileAtomically, CreatesAndReplaces)
+{
+    TempDir dir;
+    const std::string path = dir.file("out.vrp");
+    ASSERT_TRUE(saveFileAtomically(path, "first"));
+    EXPECT_EQ(readFileBytes(path), "first");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(saveFileAtomically(path, std::string_view("sec\0nd", 6)));
+    EXPECT_EQ(readFileBytes(path), std::string("sec\0nd", 6));
+    EXPECT_EQ(modeOf(path), 0640u); // the replaced file keeps its permissions
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.vrp"});
+}
+
+TEST(SaveFileAtomically, AFailedProducerLeavesTheTargetAlone)
+{
+    TempDir dir;
+    const std::string path = dir.file("out.vrp");
+    writeFileBytes(path, "previous");
+    const bool saved =
+        saveFileAtomically(path, [](ByteSink& sink) { return sink.write("partial") && false; });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readFileBytes(path), "previous");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.vrp"});
+}
+
+TEST(SaveFileAtomically, RefusesAReadOnlyTargetEvenForRoot)
+{
+    TempDir dir;
+    const std::string path = dir.file("locked.vrp");
+    writeFileBytes(path, "previous");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_FALSE(saveFileAtomically(path, "new"));
+    EXPECT_EQ(readFileBytes(path), "previous");
+    EXPECT_EQ(modeOf(path), 0444u);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"locked.vrp"});
+}
+
+TEST(SaveFileAtomically, RefusesAFolderAndAMissingFolder)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("sub"));
+    EXPECT_FALSE(saveFileAtomically(dir.file("sub"), "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("sub")));
+    EXPECT_FALSE(saveFileAtomically(dir.file("missing/out.vrp"), "x"));
+    EXPECT_FALSE(saveFileAtomically("", "x"));
+}
+
+TEST(SaveFileAtomically, ReplacesTheFileALinkNames)
+{
+    TempDir dir;
+    writeFileBytes(dir.file("real.vrp"), "old");
+    std::filesystem::create_symlink("real.vrp", dir.file("link.vrp"));
+    ASSERT_TRUE(saveFileAtomically(dir.file("link.vrp"), "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.vrp")));
+    EXPECT_EQ(readFileBytes(dir.file("real.vrp")), "new");
+}
+
+// A full disk, simulated by a file size limit: the short write must fail the save and
+// leave the previous file whole.
+TEST(SaveFileAtomicallyDeathTest, AShortWriteIsAFailure)
+{
+    TempDir dir;
+    const std::string path = dir.file("out.vrp");
+    writeFileBytes(path, "previous");
+    const std::string big(20000, 'x');
+    EXPECT_EXIT(std::_Exit(saveWithSizeLimit(path, big, 1000) ? 0 : 3), testing::ExitedWithCode(3), "");
+    EXPECT_EQ(readFileBytes(path), "previous");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.vrp"});
+    // The same save within the limit succeeds, so the failure above is the short write.
+    EXPECT_EXIT(std::_Exit(saveWithSizeLimit(path, big, 30000) ? 0 : 3), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFileBytes(path), big);
+}

@@ -1,0 +1,415 @@
+#include "main_window_fakes.h"
+
+#include "mainwindow/main_controller.h"
+#include "mainwindow/settings.h"
+#include "platform/recording_platform.h"
+#include "platform/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace scorivel;
+using windowfakes::FakeView;
+using windowfakes::ScriptedDialogs;
+
+namespace {
+
+class MainControllerTest : public ::testing::Test {
+protected:
+    MainControllerTest() : settings(dir.file("scorivel.ini"))
+    {
+        controller = std::make_unique<MainController>(platform, dialogs, settings, view);
+        view.championship = &c();
+    }
+
+    Championship& c() { return controller->championship(); }
+
+    // A championship with results, shown in view 311, as after a results entry.
+    void enterSmallSeason()
+    {
+        controller->setupWindow(std::nullopt);
+        dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
+        controller->command(202);
+        dialogs.answer("saisie", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch); });
+        controller->command(201);
+        controller->command(311);
+        RecordingSurface surface;
+        controller->paint(surface);
+    }
+
+    std::vector<int> enabledViewCommands() const
+    {
+        std::vector<int> on;
+        for (int command : viewCommands)
+            if (view.enabled.at(command))
+                on.push_back(command);
+        return on;
+    }
+
+    windowfakes::TempDir dir;
+    SettingsFile settings;
+    RecordingPlatform platform;
+    ScriptedDialogs dialogs;
+    FakeView view;
+    std::unique_ptr<MainController> controller;
+};
+
+TEST_F(MainControllerTest, StartsEmptyWhereTheSettingsSay)
+{
+    settings.writeInteger("position", "x", 120);
+    settings.writeInteger("position", "y", 45);
+    settings.writeInteger("points", "victoire", 2);
+    controller->setupWindow(std::nullopt);
+    EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
+    EXPECT_EQ(view.x, 120);
+    EXPECT_EQ(view.y, 45);
+    EXPECT_EQ(c().winPoints, 2);
+    EXPECT_EQ(c().currentView, 0);
+    EXPECT_EQ(c().viewWidth, 640);
+    EXPECT_EQ(view.enabledCommands(), (std::vector<int>{101, 102, 106, 202, 203, 401, 402, 501, 502, 503}));
+}
+
+TEST_F(MainControllerTest, AWindowClosedMinimizedOpensAtTheOrigin)
+{
+    settings.writeInteger("position", "x", 300);
+    settings.writeInteger("position", "y", 200);
+    settings.writeInteger("position", "minimize", 1);
+    controller->setupWindow(std::nullopt);
+    EXPECT_EQ(view.x, 0);
+    EXPECT_EQ(view.y, 0);
+}
+
+TEST_F(MainControllerTest, MenuStatesFollowTheDialogs)
+{
+    controller->setupWindow(std::nullopt);
+
+    dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
+    controller->command(202);
+    EXPECT_TRUE(c().modified);
+    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_TRUE(view.enabled[201]);
+    EXPECT_TRUE(view.enabled[104]);
+    EXPECT_FALSE(view.enabled[311]);
+
+    dialogs.answer("saisie", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch); });
+    controller->command(201);
+    EXPECT_TRUE(c().hasResults);
+    EXPECT_TRUE(c().recomputeNeeded);
+    EXPECT_FALSE(c().overallCurrent);
+    EXPECT_EQ(enabledViewCommands().size(), viewCommands.size());
+    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_FALSE(view.enabled[105]) << "Print waits for a view";
+
+    controller->command(315);
+    EXPECT_EQ(c().currentView, 315);
+    EXPECT_TRUE(view.enabled[105]);
+    EXPECT_TRUE(view.enabled[1040]);
+
+    // A results entry that leaves no matchday takes the views away again.
+    dialogs.answer("saisie", true, [](Championship& ch) { ch.matchdayCount = 0; });
+    controller->command(201);
+    EXPECT_FALSE(c().hasResults);
+    EXPECT_EQ(c().currentView, 0);
+    EXPECT_TRUE(enabledViewCommands() == (std::vector<int>{104})) << "only Save as stays among them";
+    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_FALSE(view.enabled[105]);
+    EXPECT_FALSE(view.enabled[1040]);
+    EXPECT_FALSE(view.enabled[201]);
+}
+
+TEST_F(MainControllerTest, TitleAndPointsEnableSave)
+{
+    controller->setupWindow(std::nullopt);
+    dialogs.answer("titre", false);
+    controller->command(203);
+    EXPECT_FALSE(view.enabled[103]);
+    dialogs.answer("titre", true, [](Championship& ch) { ch.title = " 2024"; });
+    controller->command(203);
+    EXPECT_TRUE(c().modified);
+    EXPECT_TRUE(view.enabled[103]);
+}
+
+TEST_F(MainControllerTest, PointsAreWrittenToTheSettingsAndMarkOnlyAChampionshipWithResults)
+{
+    controller->setupWindow(std::nullopt);
+    dialogs.answer("points", true, [](Championship& ch) { ch.winPoints = 2; });
+    controller->command(401);
+    EXPECT_FALSE(c().modified);
+    EXPECT_FALSE(view.enabled[103]);
+    EXPECT_EQ(settings.readInteger("points", "victoire", -1), 2);
+
+    enterSmallSeason();
+    EXPECT_TRUE(c().overallCurrent);
+    c().modified = false;
+    view.enabled[103] = false;
+    dialogs.answer("points", true, [](Championship& ch) { ch.winPoints = 4; });
+    controller->command(401);
+    EXPECT_TRUE(c().modified);
+    EXPECT_TRUE(c().recomputeNeeded);
+    EXPECT_FALSE(c().overallCurrent);
+    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_EQ(settings.readInteger("points", "victoire", -1), 4);
+
+    // Cancel writes nothing.
+    dialogs.answer("points", false, [](Championship& ch) { ch.winPoints = 9; });
+    controller->command(401);
+    EXPECT_EQ(settings.readInteger("points", "victoire", -1), 4);
+}
+
+TEST_F(MainControllerTest, CancelledResultsEntryPutsTheMatchdaysBack)
+{
+    enterSmallSeason();
+    c().modified = false;
+    dialogs.answer("saisie", false, [](Championship& ch) {
+        ch.slotGoals[1][1][1] = 9;
+        ch.slotTeams[2][2][2] = "Rennes";
+        ch.matchdayDates[1] = "hier";
+        ch.matchdayCount = 3;
+        ch.slotTeams[3][1][1] = "Lens";
+    });
+    controller->command(201);
+    EXPECT_EQ(c().matchdayCount, 2);
+    EXPECT_EQ(c().slotGoals[1][1][1], 2);
+    EXPECT_EQ(c().slotTeams[2][2][2].view(), "Lens");
+    EXPECT_EQ(c().matchdayDates[1].view(), "03/08/2024");
+    EXPECT_TRUE(c().slotTeams[3][1][1].empty());
+    EXPECT_FALSE(c().modified);
+
+    // With no matchday before, Cancel leaves none.
+    controller->command(101);
+    dialogs.answer("saisie", false, [](Championship& ch) { ch.matchdayCount = 1; });
+    controller->command(201);
+    EXPECT_EQ(c().matchdayCount, 0);
+}
+
+TEST_F(MainControllerTest, OverallStandingsRecomputeOnlyWhenOutOfDate)
+{
+    enterSmallSeason();
+    EXPECT_FALSE(c().recomputeNeeded);
+    controller->command(312);
+    EXPECT_TRUE(c().recomputeNeeded);
+    RecordingSurface surface;
+    controller->paint(surface);
+    controller->command(311);
+    EXPECT_FALSE(c().recomputeNeeded) << "the team table still holds the overall standings";
+
+    dialogs.answer("noms", true);
+    controller->command(202);
+    controller->command(311);
+    EXPECT_TRUE(c().recomputeNeeded);
+    const int busyBefore = platform.busyCount;
+    controller->paint(surface);
+    EXPECT_FALSE(c().recomputeNeeded);
+    EXPECT_GT(platform.busyCount, busyBefore) << "the hourglass while recomputing";
+    EXPECT_EQ(platform.busyDepth, 0);
+}
+
+TEST_F(MainControllerTest, ViewCommandsThatNeedADialog)
+{
+    enterSmallSeason();
+    struct Case {
+        int command;
+        const char* dialog;
+        int view;
+        bool recompute;
+    };
+    for (const Case& k : {Case{302, "choix", 302, false}, Case{303, "choix", 303, false},
+                          Case{321, "choix", 321, true}, Case{322, "choix", 322, true},
+                          Case{323, "choix", 323, true}, Case{314, "intermediaire", 314, true}}) {
+        SCOPED_TRACE(k.command);
+        controller->command(312);
+        c().recomputeNeeded = false;
+        dialogs.answer(k.dialog, false);
+        controller->command(k.command);
+        EXPECT_EQ(c().currentView, 312) << "Cancel keeps the view";
+        dialogs.answer(k.dialog, true, [](Championship& ch) {
+            ch.selectedTeam = "Metz";
+            ch.rangeFirst = 1;
+            ch.rangeLast = 2;
+        });
+        controller->command(k.command);
+        EXPECT_EQ(c().currentView, k.view);
+        EXPECT_EQ(c().recomputeNeeded, k.recompute);
+    }
+}
+
+TEST_F(MainControllerTest, PopupOnlyWithResults)
+{
+    controller->setupWindow(std::nullopt);
+    controller->rightButtonPressed(10, 20);
+    EXPECT_TRUE(view.popups.empty());
+
+    enterSmallSeason();
+    view.popupAnswers.push_back(313);
+    controller->rightButtonPressed(10, 20);
+    ASSERT_EQ(view.popups.size(), 1u);
+    EXPECT_EQ(view.popups[0], std::make_pair(10, 20));
+    EXPECT_EQ(c().currentView, 313);
+
+    view.popupAnswers.push_back(0); // dismissed
+    controller->rightButtonPressed(10, 20);
+    EXPECT_EQ(c().currentView, 313);
+}
+
+TEST_F(MainControllerTest, PopupTeamItemsUseTheClickedRow)
+{
+    enterSmallSeason();
+    // Row 2 spans y 80 to 80 + font height.
+    controller->leftButtonPressed(100, 80 + view.font);
+    EXPECT_EQ(c().selectedRow, 2);
+    const std::string team(c().clickedTeam.view());
+    EXPECT_FALSE(team.empty());
+    EXPECT_EQ(view.plainRepaints, 1);
+
+    const std::size_t opened = dialogs.opened.size();
+    controller->command(904);
+    EXPECT_EQ(c().currentView, 322);
+    EXPECT_EQ(c().selectedTeam.view(), team);
+    EXPECT_TRUE(c().recomputeNeeded);
+    controller->command(902);
+    EXPECT_EQ(c().currentView, 303);
+    EXPECT_EQ(dialogs.opened.size(), opened) << "no team choice asked";
+
+    // Between rows (the font is shorter than 16 pixels) nothing is selected, and the
+    // items fall back to the team choice dialog.
+    controller->command(311);
+    controller->leftButtonPressed(100, 64 + view.font + 1);
+    EXPECT_EQ(c().selectedRow, 0);
+    controller->command(903);
+    EXPECT_EQ(dialogs.opened.back(), "choix");
+    EXPECT_EQ(c().currentView, 311);
+}
+
+TEST_F(MainControllerTest, LeftClickSelectsOnlyInTheStandingsViews)
+{
+    enterSmallSeason();
+    controller->command(315);
+    controller->leftButtonPressed(0, 64);
+    EXPECT_EQ(c().selectedRow, 0);
+    EXPECT_EQ(view.plainRepaints, 0);
+}
+
+TEST_F(MainControllerTest, PrintClearsTheSelectionFirst)
+{
+    enterSmallSeason();
+    controller->leftButtonPressed(0, 64);
+    ASSERT_EQ(c().selectedRow, 1);
+    controller->command(105);
+    EXPECT_EQ(view.prints, 1);
+    EXPECT_EQ(view.selectedRowWhenPrinted, 0);
+    EXPECT_TRUE(c().clickedTeam.empty());
+}
+
+TEST_F(MainControllerTest, MatchdayWindowAndMatchSearch)
+{
+    enterSmallSeason();
+    controller->command(301);
+    EXPECT_EQ(c().shownMatchday, c().matchdaysPlayed);
+    EXPECT_EQ(dialogs.matchdaysShown, (std::vector<int>{c().matchdaysPlayed}));
+    dialogs.leaveMatchdayAt = 1;
+    controller->command(301);
+    EXPECT_EQ(c().shownMatchday, 1) << "the window's last matchday is kept";
+    c().shownMatchday = 2;
+
+    dialogs.searches.push_back({true, 0});
+    controller->command(304);
+    EXPECT_TRUE(platform.messages.empty());
+
+    dialogs.searches.push_back({false, 0});
+    controller->command(304);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, w1252("Le match n'a pas été encore joué."));
+    EXPECT_EQ(platform.messages[0].caption, "");
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+
+    dialogs.searches.push_back({false, 1});
+    controller->command(304);
+    EXPECT_EQ(dialogs.matchdaysShown.back(), 1);
+    EXPECT_EQ(c().shownMatchday, 2);
+}
+
+TEST_F(MainControllerTest, HelpAboutColoursAndQuit)
+{
+    controller->setupWindow(std::nullopt);
+    controller->command(501);
+    controller->command(502);
+    EXPECT_EQ(platform.helpRequests, (std::vector<int>{15, 0}));
+    controller->command(503);
+    EXPECT_EQ(dialogs.opened.back(), "apropos");
+    const int repaints = view.erasingRepaints;
+    dialogs.answer("couleurs", true);
+    controller->command(402);
+    EXPECT_EQ(view.erasingRepaints, repaints + 1);
+    EXPECT_FALSE(c().modified);
+    controller->command(106);
+    EXPECT_EQ(view.closes, 1);
+    EXPECT_FALSE(controller->command(999));
+}
+
+TEST_F(MainControllerTest, ClosingQuestion)
+{
+    struct Case {
+        MessageAnswer answer;
+        bool mayClose;
+    };
+    for (const Case& k : {Case{MessageAnswer::No, true}, Case{MessageAnswer::Cancel, false}}) {
+        SCOPED_TRACE(static_cast<int>(k.answer));
+        windowfakes::TempDir folder;
+        SettingsFile ini(folder.file("scorivel.ini"));
+        RecordingPlatform answers;
+        ScriptedDialogs boxes;
+        FakeView window;
+        MainController closing(answers, boxes, ini, window);
+        closing.setupWindow(std::nullopt);
+        closing.championship().modified = true;
+        closing.championship().serie = 5;
+        window.position = {33, 44, false};
+        answers.nextAnswers.push_back(k.answer);
+        EXPECT_EQ(closing.canClose(), k.mayClose);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, w1252("Voulez-vous enregistrer les modifications ?"));
+        EXPECT_EQ(answers.messages[0].caption, w1252("Le contenu du fichier a été modifié."));
+        EXPECT_EQ(answers.messages[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(answers.messages[0].icon, MessageIcon::Question);
+        EXPECT_EQ(answers.beeps, (std::vector<BeepKind>{BeepKind::Question}));
+        EXPECT_EQ(ini.readInteger("position", "x", -1), 33);
+        EXPECT_EQ(ini.readInteger("position", "y", -1), 44);
+        EXPECT_EQ(ini.readInteger("position", "minimize", -1), 0);
+        EXPECT_EQ(ini.readInteger("options", "serie", -1), 5);
+        EXPECT_EQ(boxes.opened, (std::vector<std::string>{"apropos"}));
+    }
+}
+
+TEST_F(MainControllerTest, ClosingWithYesSavesFirst)
+{
+    controller->setupWindow(std::nullopt);
+    c().modified = true;
+    view.position = {0, 0, true};
+
+    // Unnamed: the save dialog comes first; cancelling it keeps the window.
+    platform.nextAnswers.push_back(MessageAnswer::Yes);
+    EXPECT_FALSE(controller->canClose());
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].title, "Enregistrer");
+    EXPECT_EQ(settings.readInteger("position", "minimize", -1), 1);
+
+    platform.nextAnswers.push_back(MessageAnswer::Yes);
+    platform.nextSaveNames.push_back(dir.file("saison.vrp"));
+    EXPECT_TRUE(controller->canClose());
+    EXPECT_FALSE(c().modified);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("saison.vrp")));
+    EXPECT_EQ(dialogs.opened, (std::vector<std::string>{"apropos", "apropos"}));
+}
+
+TEST_F(MainControllerTest, AnUnchangedChampionshipClosesWithoutAQuestion)
+{
+    controller->setupWindow(std::nullopt);
+    EXPECT_TRUE(controller->canClose());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(settings.readInteger("options", "serie", -1), 8);
+    EXPECT_EQ(dialogs.opened, (std::vector<std::string>{"apropos"}));
+}
+
+} // namespace

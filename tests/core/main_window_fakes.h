@@ -1,0 +1,215 @@
+#pragma once
+
+// Fakes for the main window's command logic: a window that records what it is asked,
+// dialogs that answer from a script, a small season and a temporary folder.
+
+#include "dialogs/dialogs.h"
+#include "mainwindow/main_window_view.h"
+#include "model/championship.h"
+#include "model/championship_file.h"
+#include "model/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace windowfakes {
+
+class FakeView : public scorivel::MainWindowView {
+public:
+    FakeView()
+    {
+        for (int c : allCommands)
+            enabled[c] = scorivel::initiallyEnabled(c);
+    }
+
+    static constexpr int allCommands[] = {101,  102,  103, 104, 1040, 105, 106, 201, 202,  203,  301,
+                                          302,  303,  304, 311, 312,  313, 314, 315, 3151, 3152, 316,
+                                          3161, 3162, 321, 322, 323,  331, 401, 402, 501,  502,  503};
+
+    std::string title = "Scorivel - [Sans nom]";
+    std::map<int, bool> enabled;
+    int erasingRepaints = 0;
+    int plainRepaints = 0;
+    int x = -1;
+    int y = -1;
+    scorivel::WindowPosition position{};
+    std::deque<int> popupAnswers;
+    std::vector<std::pair<int, int>> popups;
+    int prints = 0;
+    int selectedRowWhenPrinted = -1;
+    int closes = 0;
+    int font = 13;
+    const scorivel::Championship* championship = nullptr;
+
+    void setTitle(std::string_view text) override { title = std::string(text); }
+    void setCommandEnabled(int command, bool on) override { enabled[command] = on; }
+    void requestRepaint(bool erase) override { ++(erase ? erasingRepaints : plainRepaints); }
+    void moveWindow(int newX, int newY) override
+    {
+        x = newX;
+        y = newY;
+    }
+    scorivel::WindowPosition windowPosition() override { return position; }
+    int showViewPopup(int px, int py) override
+    {
+        popups.emplace_back(px, py);
+        if (popupAnswers.empty())
+            return 0;
+        const int answer = popupAnswers.front();
+        popupAnswers.pop_front();
+        return answer;
+    }
+    int fontHeight() override { return font; }
+    void printView() override
+    {
+        ++prints;
+        if (championship != nullptr)
+            selectedRowWhenPrinted = championship->selectedRow;
+    }
+    void requestClose() override { ++closes; }
+
+    // The commands that are enabled, in the order of allCommands.
+    std::vector<int> enabledCommands() const
+    {
+        std::vector<int> on;
+        for (int c : allCommands)
+            if (enabled.at(c))
+                on.push_back(c);
+        return on;
+    }
+};
+
+// Each dialog answers from its queue (default: Cancel) after running its action.
+class ScriptedDialogs : public scorivel::Dialogs {
+public:
+    using Action = std::function<void(scorivel::Championship&)>;
+    struct Answer {
+        bool ok = false;
+        Action action;
+    };
+
+    std::map<std::string, std::deque<Answer>> script;
+    std::vector<std::string> opened;
+    std::vector<int> matchdaysShown;
+    std::deque<scorivel::MatchSearchResult> searches;
+
+    void answer(const std::string& dialog, bool ok, Action action = {})
+    {
+        script[dialog].push_back({ok, std::move(action)});
+    }
+
+    bool run(const std::string& dialog, scorivel::Championship& c)
+    {
+        opened.push_back(dialog);
+        auto& queue = script[dialog];
+        if (queue.empty())
+            return false;
+        Answer next = queue.front();
+        queue.pop_front();
+        if (next.action)
+            next.action(c);
+        return next.ok;
+    }
+
+    bool resultsEntry(scorivel::Championship& c) override { return run("saisie", c); }
+    bool teamNames(scorivel::Championship& c) override { return run("noms", c); }
+    bool title(scorivel::Championship& c) override { return run("titre", c); }
+    bool points(scorivel::Championship& c) override { return run("points", c); }
+    // The window closes on the matchday it opened at, unless the script moves it.
+    int leaveMatchdayAt = 0;
+    int matchdayResults(scorivel::Championship& c, int matchday) override
+    {
+        matchdaysShown.push_back(matchday);
+        run("affichage", c);
+        return leaveMatchdayAt != 0 ? leaveMatchdayAt : matchday;
+    }
+    bool teamChoice(scorivel::Championship& c) override { return run("choix", c); }
+    bool intermediateRange(scorivel::Championship& c) override { return run("intermediaire", c); }
+    scorivel::MatchSearchResult matchSearch(scorivel::Championship& c) override
+    {
+        run("recherche", c);
+        if (searches.empty())
+            return {};
+        auto result = searches.front();
+        searches.pop_front();
+        return result;
+    }
+    bool colours(scorivel::Championship& c) override { return run("couleurs", c); }
+    void about() override { opened.push_back("apropos"); }
+};
+
+// Four teams, two matchdays of two matches each.
+inline void fillSmallSeason(scorivel::Championship& c, bool withResults = true)
+{
+    const char* names[] = {"Lens", "Nantes", "Metz", "Brest"};
+    c.teamCount = 4;
+    for (int t = 1; t <= 4; ++t)
+        c.teams[t].name = names[t - 1];
+    if (!withResults)
+        return;
+    c.matchdayCount = 2;
+    c.hasResults = true;
+    const char* slots[2][2][2] = {{{"Lens", "Nantes"}, {"Metz", "Brest"}},
+                                  {{"Nantes", "Metz"}, {"Brest", "Lens"}}};
+    const int goals[2][2][2] = {{{2, 1}, {0, 0}}, {{3, 1}, {1, 4}}};
+    for (int d = 1; d <= 2; ++d) {
+        c.matchdayDates[d] = d == 1 ? "03/08/2024" : "10/08/2024";
+        for (int m = 1; m <= 2; ++m)
+            for (int side = 1; side <= 2; ++side) {
+                c.slotTeams[d][m][side] = slots[d - 1][m - 1][side - 1];
+                c.slotGoals[d][m][side] = static_cast<std::uint8_t>(goals[d - 1][m - 1][side - 1]);
+            }
+    }
+}
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "scorivel-window-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+inline std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A championship file of the small season.
+inline void writeSmallSeasonFile(const std::string& path, bool withResults = true)
+{
+    auto c = std::make_unique<scorivel::Championship>();
+    scorivel::resetChampionship(*c, {});
+    fillSmallSeason(*c, withResults);
+    writeBytes(path, scorivel::encodeChampionship(*c));
+}
+
+} // namespace windowfakes

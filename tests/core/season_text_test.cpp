@@ -1,0 +1,251 @@
+#include "cli_runner.h"
+#include "test_support.h"
+
+#include "mainwindow/view_export.h"
+#include "model/championship_file.h"
+#include "model/season_text.h"
+#include "model/text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+namespace scorivel {
+namespace {
+
+const std::string seasonsDir = std::string(SCORIVEL_TEST_DATA_DIR) + "/seasons";
+
+std::unique_ptr<Championship> freshRecord()
+{
+    auto c = std::make_unique<Championship>();
+    resetChampionship(*c, ChampionshipSettings{});
+    return c;
+}
+
+const std::string header = "title: Essai\npoints: 3 1 0\nteams: Nantes, Lens, Metz, Nîmes\n";
+
+TEST(SeasonText, BuildsTheChampionshipAsTheDialogsWould)
+{
+    const auto c = freshRecord();
+    const SeasonTextResult result =
+        readSeasonText(header + "favourite: lens\n# a comment\n\nmatchday 1 03-08-2024\r\nlens-Nantes 2-1\n"
+                                "Metz-Nîmes ff1\nmatchday 2\nNantes-Metz\n",
+                       *c);
+    ASSERT_TRUE(result.ok) << result.errorLine << ": " << result.error;
+    EXPECT_TRUE(result.warnings.empty());
+    EXPECT_EQ(c->title.str(), "Essai");
+    EXPECT_EQ(c->teamCount, 4);
+    EXPECT_EQ(c->matchdayCount, 2);
+    EXPECT_TRUE(c->hasResults);
+    EXPECT_EQ(c->favouriteTeam.str(), "Lens");
+    EXPECT_EQ(c->matchdayDates[1].str(), "03-08-2024");
+    EXPECT_EQ(c->matchdayDates[2].str(), "");
+    EXPECT_EQ(c->slotTeams[1][1][1].str(), "lens");
+    EXPECT_EQ(c->slotGoals[1][2][1], forfeitGoals);
+    EXPECT_EQ(c->slotGoals[2][1][1], notPlayedGoals);
+    // Sorted tallies, as a file saved by the program holds them.
+    EXPECT_TRUE(c->overallCurrent);
+    EXPECT_FALSE(c->recomputeNeeded);
+    EXPECT_EQ(c->matchdaysPlayed, 1);
+    // Nîmes won 3-0 by forfeit, Lens 2-1.
+    EXPECT_EQ(windows1252ToUtf8(c->teams[1].name.view()), "Nîmes");
+    EXPECT_EQ(c->teams[2].name.str(), "Lens");
+    EXPECT_EQ(c->teams[2].points, 3);
+}
+
+TEST(SeasonText, NamesAreStoredInTheNamesDialogOrder)
+{
+    const auto c = freshRecord();
+    ASSERT_TRUE(
+        readSeasonText("title: x\npoints: 2 1 0\nteams: paris, Lens, PARIS FC, Évian, Nantes\n", *c).ok);
+    std::vector<std::string> names;
+    for (int t = 1; t <= c->teamCount; ++t)
+        names.push_back(windows1252ToUtf8(c->teams[t].name.view()));
+    // Letter case ignored; accented letters with their base letter.
+    EXPECT_EQ(names, (std::vector<std::string>{"Évian", "Lens", "Nantes", "paris", "PARIS FC"}));
+    EXPECT_FALSE(c->hasResults);
+    EXPECT_EQ(c->winPoints, 2);
+}
+
+TEST(SeasonText, TitleKeepsItsLeadingSpacesAfterTheColon)
+{
+    const auto c = freshRecord();
+    ASSERT_TRUE(readSeasonText("title:  d'été  \npoints: 3 1 0\nteams: A, B\n", *c).ok);
+    EXPECT_EQ(c->title.str(), w1252(" d'été"));
+}
+
+struct ErrorCase {
+    std::string text;
+    int line;
+    const char* reason; // part of the message
+};
+
+TEST(SeasonText, ErrorsNameTheLineAndTheReason)
+{
+    const std::string two = "title: x\npoints: 3 1 0\nteams: Lens, Metz\n";
+    const std::string fortyThree = [] {
+        std::string text = "title: x\npoints: 3 1 0\nteams: Lens, Metz\n";
+        for (int d = 1; d <= 43; ++d)
+            text += "matchday " + std::to_string(d) + "\nLens-Metz 1-0\n";
+        return text;
+    }();
+    const ErrorCase cases[] = {
+        {header + "matchday 1 x\nLens-Nantes 2-1\nLens-Lille 1-0\n", 6, "not a match line"},
+        {header + "matchday 1 x\nLens-Nantes 2-1\nMetz-Nîmes 99-0\n", 6, "not a match line"},
+        {header + "matchday 1 x\n Lens-Nantes 2-1\n", 5, "not a match line"},
+        {header + "matchday 1\nLens-Nantes 1-0\nMetz-Nîmes 1-0\nLens-Metz 0-0\n", 7, "more than 2 matches"},
+        {header + "matchday 1\nLens-Nantes 1-0\nmatchday 3\nLens-Metz 1-0\n", 6, "expected 'matchday 2"},
+        {header + "matchday 1\nmatchday 2\nLens-Metz 1-0\n", 4, "has no match"},
+        {header + "matchday 1\nLens-Nantes 1-0\nmatchday 2\n", 6, "has no match"},
+        {header + "matchday 1 12345678901\nLens-Metz 1-0\n", 4, "10 characters"},
+        {header + "Lens-Nantes 2-1\n", 4, "expected title:"},
+        {header + "matchday 1\nLens-Nantes 2-1\nteams: A, B\n", 6, "before the first matchday"},
+        {header + "matchday 1\nLens-Nantes " + std::string(30, ' ') + "2-1\n", 5, "longer than 40"},
+        {header + "favourite: Lille\nmatchday 1\nLens-Metz 1-0\n", 4, "not a team"},
+        {"points: 3 1 0\nteams: A, B\nmatchday 1\nA-B 1-0\n", 3, "title: is missing"},
+        {"title: x\nteams: A, B\n", 3, "points: is missing"},
+        {"title: x\npoints: 3 1 0\n", 3, "teams: is missing"},
+        {"title: " + std::string(61, 'x') + "\n", 1, "60 characters"},
+        {"title: x\npoints: 3 1\n", 2, "three numbers"},
+        {"title: x\npoints: 3 1 100\n", 2, "three numbers"},
+        {"title: x\npoints: 3 1 -1\n", 2, "three numbers"},
+        {"title: x\npoints: 3 1 0\nteams: Lens\n", 3, "2 to 22 names"},
+        {"title: x\npoints: 3 1 0\nteams: A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W\n", 3,
+         "2 to 22 names"},
+        {"title: x\npoints: 3 1 0\nteams: Lens, , Metz\n", 3, "empty"},
+        {"title: x\npoints: 3 1 0\nteams: Lens, Metz, lens\n", 3, "twice"},
+        {"title: x\npoints: 3 1 0\nteams: Lens, Olympique Marseille\n", 3, "15 characters"},
+        {"title: x\ntitle: y\n", 2, "twice"},
+        {"title: caf\xe9\n", 1, "UTF-8"},
+        {std::string("title: a\0b\n", 11), 1, "control character"},
+        {fortyThree, 88, "more than 42"},
+    };
+    for (const ErrorCase& test : cases) {
+        const auto c = freshRecord();
+        const SeasonTextResult result = readSeasonText(test.text, *c);
+        EXPECT_FALSE(result.ok) << test.text;
+        EXPECT_EQ(result.errorLine, test.line) << test.text << "\n" << result.error;
+        EXPECT_NE(result.error.find(test.reason), std::string::npos) << result.error;
+    }
+}
+
+TEST(SeasonText, MoreMatchdaysThanTheResultsEntryAllowsOnlyWarn)
+{
+    std::string text = "title: x\npoints: 3 1 0\nteams: Lens, Metz\n";
+    for (int d = 1; d <= 3; ++d)
+        text += "matchday " + std::to_string(d) + "\nLens-Metz 1-0\n";
+    const auto c = freshRecord();
+    const SeasonTextResult result = readSeasonText(text, *c);
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_NE(result.warnings[0].find("line 8"), std::string::npos) << result.warnings[0];
+    EXPECT_EQ(c->matchdayCount, 3);
+}
+
+// A row of a table file: position, name, played, won, drawn, lost, for, against, points.
+struct TableRow {
+    int position = 0;
+    std::string name;
+    std::array<int, 7> numbers{};
+    bool operator==(const TableRow&) const = default;
+};
+
+std::vector<TableRow> expectedTable(const std::string& path)
+{
+    std::istringstream in(test::readFileBytes(path));
+    std::vector<TableRow> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::vector<std::string> words;
+        for (std::string word; fields >> word;)
+            words.push_back(word);
+        TableRow row;
+        row.position = std::stoi(words.front());
+        for (std::size_t i = 1; i + 7 < words.size(); ++i)
+            row.name += (i > 1 ? " " : "") + words[i];
+        for (int k = 0; k < 7; ++k)
+            row.numbers[k] = std::stoi(words[words.size() - 7 + k]);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The rows of an exported standings table, in the table file's column order.
+std::vector<TableRow> exportedTable(const std::string& block)
+{
+    std::vector<TableRow> rows;
+    std::istringstream in(block);
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (++lineNumber <= 6 || line.size() < 22)
+            continue;
+        TableRow row;
+        row.position = std::stoi(line.substr(0, 2));
+        std::string name = line.substr(6, 15);
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        row.name = name;
+        std::istringstream fields(line.substr(21));
+        int points, played, won, drawn, lost, goalsFor, goalsAgainst;
+        fields >> points >> played >> won >> drawn >> lost >> goalsFor >> goalsAgainst;
+        row.numbers = {played, won, drawn, lost, goalsFor, goalsAgainst, points};
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(RealSeasons, OverallExportAgreesWithThePublishedTables)
+{
+    for (const char* season : {"england-1-2011-12", "germany-1-2024-25", "turkey-1-2020-21",
+                               "england-1-1994-95", "england-1-1888-89", "worldcup-groupE-1994"}) {
+        const auto c = freshRecord();
+        const SeasonTextResult result =
+            readSeasonText(test::readFileBytes(seasonsDir + "/" + season + ".txt"), *c);
+        ASSERT_TRUE(result.ok) << season << ": line " << result.errorLine << ": " << result.error;
+        c->currentView = 311;
+        StringSink sink;
+        ASSERT_TRUE(exportView(sink, *c));
+
+        std::vector<TableRow> expected = expectedTable(seasonsDir + "/" + season + ".table.txt");
+        if (std::string(season) == "england-1-1888-89") {
+            // Published by goal average; by goal difference Stoke are 11th and Notts County 12th.
+            ASSERT_EQ(expected[10].name, "Notts County");
+            std::swap(expected[10], expected[11]);
+            std::swap(expected[10].position, expected[11].position);
+        }
+        EXPECT_EQ(exportedTable(sink.data), expected) << season << "\n" << sink.data;
+    }
+}
+
+TEST(RealSeasons, ImportWritesAFileThatReadsBackTheSame)
+{
+    test::TempDir dir;
+    const std::string source = dir.file("season.txt");
+    std::filesystem::copy_file(seasonsDir + "/england-1-1994-95.txt", source);
+    const test::CliRun run = test::runCli(dir.path(), {"import", source, dir.file("out.vrp")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+
+    const auto direct = freshRecord();
+    ASSERT_TRUE(readSeasonText(test::readFileBytes(source), *direct).ok);
+    EXPECT_EQ(test::readFileBytes(dir.file("out.vrp")), encodeChampionship(*direct));
+}
+
+TEST(RealSeasons, TheLongSeasonOfTwelveTeamsWarnsOnImport)
+{
+    test::TempDir dir;
+    const std::string source = dir.file("season.txt");
+    std::filesystem::copy_file(seasonsDir + "/england-1-1888-89.txt", source);
+    const test::CliRun run = test::runCli(dir.path(), {"import", source, dir.file("out.vrp")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("warning"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("matchday 23"), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("out.vrp")));
+}
+
+} // namespace
+} // namespace scorivel

@@ -1,0 +1,185 @@
+#include "cli_runner.h"
+#include "test_support.h"
+
+#include "dialogs/matchday_results.h"
+#include "mainwindow/view_export.h"
+#include "model/season_text.h"
+#include "model/text.h"
+#include "platform/recording_platform.h"
+#include "standings/standings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace scorivel {
+namespace {
+
+const std::string exportsDir = std::string(SCORIVEL_TEST_DATA_DIR) + "/exports";
+
+std::vector<std::string> argumentLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+// Each case folder holds season.txt, the export arguments after FILE (args.txt, one a
+// line) and the bytes expected: imported, exported, compared whole.
+TEST(ExportGolden, EveryCaseWritesItsExpectedBytes)
+{
+    int cases = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(exportsDir)) {
+        const std::string folder = entry.path().string();
+        if (!std::filesystem::exists(folder + "/args.txt"))
+            continue;
+        ++cases;
+        const std::string name = entry.path().filename().string();
+        test::TempDir dir;
+        std::filesystem::copy_file(folder + "/season.txt", dir.file("season.txt"));
+        test::writeFileBytes(dir.file("scorivel.ini"), "");
+        const test::CliRun imported =
+            test::runCli(dir.path(), {"import", dir.file("season.txt"), dir.file("s.vrp")});
+        ASSERT_EQ(imported.exitCode, 0) << name << ": " << imported.err;
+
+        std::vector<std::string> args = {"export", dir.file("s.vrp")};
+        for (const std::string& arg : argumentLines(folder + "/args.txt"))
+            args.push_back(arg);
+        args.insert(args.end(), {"--settings", dir.file("scorivel.ini")});
+        const test::CliRun exported = test::runCli(dir.path(), args);
+        EXPECT_EQ(exported.exitCode, 0) << name << ": " << exported.err;
+        EXPECT_EQ(exported.out, test::readFileBytes(folder + "/expected.txt")) << name;
+    }
+    EXPECT_GT(cases, 0) << "no export case found in " << exportsDir;
+}
+
+std::unique_ptr<Championship> importedSmallSeason()
+{
+    auto c = std::make_unique<Championship>();
+    resetChampionship(*c, ChampionshipSettings{});
+    const std::string text = test::readFileBytes(exportsDir + "/standings-overall/season.txt");
+    EXPECT_TRUE(readSeasonText(text, *c).ok);
+    return c;
+}
+
+// The exported view, computed as the painting would first.
+std::string exportOf(Championship& c, int view)
+{
+    c.currentView = view;
+    c.selectedTeam = "Lens";
+    c.rangeFirst = 1;
+    c.rangeLast = 3;
+    computeCurrentView(c);
+    StringSink sink;
+    EXPECT_TRUE(exportView(sink, c));
+    return sink.data;
+}
+
+TEST(ViewExport, AFailedWriteStopsTheBlock)
+{
+    const auto c = importedSmallSeason();
+    for (int view : {311, 314, 316, 302, 321, 331}) {
+        const std::string whole = exportOf(*c, view);
+        for (std::size_t limit : {std::size_t{0}, std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
+            FailingSink sink(limit);
+            EXPECT_FALSE(exportView(sink, *c)) << view << " at " << limit;
+            EXPECT_EQ(sink.data, whole.substr(0, sink.data.size())) << view;
+        }
+        FailingSink roomy(whole.size());
+        EXPECT_TRUE(exportView(roomy, *c)) << view;
+    }
+}
+
+TEST(ViewExport, MatchdayBlockStopsAtAFailedWrite)
+{
+    const auto c = importedSmallSeason();
+    StringSink whole;
+    ASSERT_TRUE(writeMatchdayResults(whole, *c, 1, championshipGoals(*c)));
+    for (std::size_t limit = 0; limit < whole.data.size(); limit += 7) {
+        FailingSink sink(limit);
+        EXPECT_FALSE(writeMatchdayResults(sink, *c, 1, championshipGoals(*c))) << limit;
+    }
+}
+
+TEST(ViewExport, NoTeamsGiveTheLinesAroundTheRows)
+{
+    Championship c;
+    resetChampionship(c, ChampionshipSettings{});
+    c.currentView = 314;
+    c.rangeFirst = c.rangeLast = 1;
+    StringSink sink;
+    ASSERT_TRUE(exportView(sink, c));
+    const std::string heading = w1252("Classement du championnat entre les journées n°1 et n°1");
+    EXPECT_EQ(sink.data,
+              "\r\n" + centredLine(heading) +
+                  "\r\n\r\n\r\n      Equipes         Points    J      G      N      P    Pour  Contre  "
+                  "Diff\r\n\r\n\r\n" +
+                  centredLine(w1252("0 buts ont été marqués au total.")) + "\r\n\r\n");
+
+    c.currentView = 303;
+    StringSink results;
+    ASSERT_TRUE(exportView(results, c));
+    EXPECT_NE(results.data.find("          0      0      0      0      0        0        0       +0\r\n"),
+              std::string::npos)
+        << results.data;
+}
+
+TEST(ViewExport, TeamResultsKeepEveryMatchBeyondTwentyOne)
+{
+    // Lens at home on all 42 matchdays: every match is kept, not only 21.
+    Championship c;
+    resetChampionship(c, ChampionshipSettings{});
+    c.teamCount = 2;
+    c.teams[1].name = "Lens";
+    c.teams[2].name = "Metz";
+    c.matchdayCount = maxMatchdays;
+    for (int d = 1; d <= maxMatchdays; ++d) {
+        c.slotTeams[d][1][1] = "Lens";
+        c.slotTeams[d][1][2] = "Metz";
+        c.slotGoals[d][1][1] = 1;
+        c.slotGoals[d][1][2] = 0;
+    }
+    c.currentView = 302;
+    c.selectedTeam = "Lens";
+    StringSink sink;
+    ASSERT_TRUE(exportView(sink, c));
+    EXPECT_NE(sink.data.find("Lens-Metz 1-0                           42e journ"), std::string::npos);
+    EXPECT_NE(sink.data.find("          126     42     42      0      0       42        0      +42\r\n"),
+              std::string::npos)
+        << sink.data;
+}
+
+TEST(ViewExport, WriteFailureIsReportedWithTheStopIcon)
+{
+    RecordingPlatform platform;
+    reportExportWriteFailure(platform);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, w1252("Le fichier n'a pas pu être écrit sur le disque"));
+    EXPECT_EQ(platform.messages[0].caption, "Erreur");
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
+}
+
+TEST(MatchGoals, ForfeitCountsThreeAndUnplayedNothing)
+{
+    Championship c;
+    resetChampionship(c, ChampionshipSettings{});
+    const struct {
+        int home;
+        int away;
+        int goals;
+    } cases[] = {{2, 1, 3}, {0, 0, 0}, {98, 98, 196}, {100, 0, 3}, {0, 100, 3}, {100, 100, 3}, {255, 4, 0}};
+    for (const auto& test : cases) {
+        c.slotGoals[1][1][1] = static_cast<std::uint8_t>(test.home);
+        c.slotGoals[1][1][2] = static_cast<std::uint8_t>(test.away);
+        EXPECT_EQ(matchGoals(c, 1, 1), test.goals) << test.home << "-" << test.away;
+    }
+}
+
+} // namespace
+} // namespace scorivel

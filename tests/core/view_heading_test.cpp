@@ -1,0 +1,87 @@
+#include "mainwindow/view_export.h"
+#include "mainwindow/view_heading.h"
+#include "model/text.h"
+
+#include <gtest/gtest.h>
+
+namespace scorivel {
+namespace {
+
+struct HeadingCase {
+    int view;
+    const char* heading; // UTF-8
+};
+
+TEST(ViewHeading, EveryViewHasItsHeading)
+{
+    Championship c;
+    resetChampionship(c, ChampionshipSettings{});
+    c.title = w1252(" d'été");
+    c.selectedTeam = w1252("Nîmes");
+    c.rangeFirst = 3;
+    c.rangeLast = 12;
+    c.matchdaysPlayed = 2;
+    c.matchdayDates[2] = "10-08-2024";
+    const HeadingCase cases[] = {
+        {311, "Classement du championnat d'été au 10-08-2024"},
+        {312, "Classement des équipes en fonction du total des points marqués à domicile"},
+        {313, "Classement des équipes en fonction du total des points marqués à l'extérieur"},
+        {314, "Classement du championnat entre les journées n°3 et n°12"},
+        {315, "Classement des attaques"},
+        {3151, "Classement des attaques à domicile"},
+        {3152, "Classement des attaques à l'extérieur"},
+        {316, "Classement des défenses"},
+        {3161, "Classement des défenses à domicile"},
+        {3162, "Classement des défenses à l'extérieur"},
+        {302, "Nîmes à domicile"},
+        {303, "Nîmes à l'extérieur"},
+        {321, "Informations sur Nîmes"},
+        {322, "Informations sur Nîmes à domicile"},
+        {323, "Informations sur Nîmes à l'extérieur"},
+        {331, "Bilan du championnat d'été"},
+        {0, ""},
+        {301, ""},
+    };
+    for (const HeadingCase& test : cases) {
+        c.currentView = test.view;
+        EXPECT_EQ(windows1252ToUtf8(viewHeading(c)), test.heading) << test.view;
+    }
+}
+
+TEST(ViewHeading, OverallHeadingWithoutPlayedMatchdayHasNoDate)
+{
+    Championship c;
+    resetChampionship(c, ChampionshipSettings{});
+    c.currentView = 311;
+    c.matchdayDates[1] = "03-08-2024";
+    EXPECT_EQ(viewHeading(c), "Classement du championnat au ");
+}
+
+TEST(ViewHeading, LongHeadingIsWrittenWhole)
+{
+    Championship c;
+    resetChampionship(c, ChampionshipSettings{});
+    c.currentView = 331;
+    c.title = std::string(80, 'x');
+    const std::string heading = viewHeading(c);
+    EXPECT_EQ(heading.size(), 100u);
+    EXPECT_EQ(centredLine(heading), " " + heading);
+}
+
+TEST(ViewHeading, CentredOnSeventySixColumns)
+{
+    // 76 and 73 characters get one space, as every heading of 75 or more would.
+    const std::string away =
+        w1252("Classement des équipes en fonction du total des points marqués à l'extérieur");
+    const std::string home =
+        w1252("Classement des équipes en fonction du total des points marqués à domicile");
+    ASSERT_EQ(away.size(), 76u);
+    ASSERT_EQ(home.size(), 73u);
+    EXPECT_EQ(centredLine(away), " " + away);
+    EXPECT_EQ(centredLine(home), " " + home);
+    EXPECT_EQ(centredLine("Classement des attaques"), std::string(26, ' ') + "Classement des attaques");
+    EXPECT_EQ(centredLine(""), std::string(38, ' '));
+}
+
+} // namespace
+} // namespace scorivel

@@ -1,0 +1,35 @@
+#include "dialogs/qt/qt_about_box.h"
+#include "dialogs/qt/selection_dialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace scorivel;
+
+class AproposDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheNameAndVersionAndClosesWithOk()
+    {
+        QtAboutBox box;
+        QCOMPARE(box.windowTitle(), QStringLiteral("A propos de Scorivel"));
+        QCOMPARE(box.findChild<QLabel*>("label110")->text(), QStringLiteral("Scorivel"));
+        QCOMPARE(box.findChild<QLabel*>("label120")->text(), QStringLiteral("Version 3.21"));
+
+        bool closed = false;
+        QTimer::singleShot(0, [&closed] {
+            auto* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("button1"), Qt::LeftButton);
+            closed = true;
+        });
+        runAboutBox(nullptr);
+        QVERIFY(closed);
+    }
+};
+
+QTEST_MAIN(AproposDialogTest)
+#include "apropos_dialog_test.moc"

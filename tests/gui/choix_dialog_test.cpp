@@ -1,0 +1,92 @@
+#include "dialogs/qt/qt_team_choice_dialog.h"
+#include "dialogs/qt/selection_dialogs.h"
+#include "model/text.h"
+#include "platform/recording_platform.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace scorivel;
+
+namespace {
+
+Championship fourTeams()
+{
+    Championship c;
+    resetChampionship(c, {});
+    for (const char* name : {"Nantes", "Lens", "Évian", "Auxerre"}) {
+        c.teams[++c.teamCount].name = w1252(name);
+    }
+    c.selectedTeam = "Nantes";
+    return c;
+}
+
+void clickItem(QListWidget* list, int row, bool twice = false)
+{
+    const QPoint centre = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    if (twice) {
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    }
+}
+
+} // namespace
+
+class ChoixDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsTheTeamsAndRefusesOkWithoutSelection()
+    {
+        Championship c = fourTeams();
+        RecordingPlatform platform;
+        QtTeamChoiceDialog dialog(platform, c);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Choix d'une équipe"));
+        auto* list = dialog.findChild<QListWidget*>("list210");
+        QVERIFY(list);
+        QCOMPARE(list->count(), 4);
+        QCOMPARE(list->item(2)->text(), QStringLiteral("Évian"));
+        QCOMPARE(list->item(3)->text(), QStringLiteral("Auxerre"));
+
+        QTest::mouseClick(dialog.findChild<QPushButton*>("button1"), Qt::LeftButton);
+        QCOMPARE(platform.messages.size(), std::size_t{1});
+        QCOMPARE(platform.messages[0].text, w1252("Vous devez sélectionner une équipe."));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(c.selectedTeam.str(), std::string("Nantes"));
+
+        clickItem(list, 2);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("button1"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(c.selectedTeam.str(), w1252("Évian"));
+    }
+
+    void doubleClickIsOkAndCancelWritesNothing()
+    {
+        Championship c = fourTeams();
+        RecordingPlatform platform;
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            clickItem(dialog->findChild<QListWidget*>("list210"), 3, true);
+        });
+        QVERIFY(runTeamChoiceDialog(nullptr, platform, c));
+        QCOMPARE(c.selectedTeam.str(), std::string("Auxerre"));
+
+        QTimer::singleShot(0, [] {
+            auto* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            auto* list = dialog->findChild<QListWidget*>("list210");
+            clickItem(list, 1);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("button2"), Qt::LeftButton);
+        });
+        QVERIFY(!runTeamChoiceDialog(nullptr, platform, c));
+        QCOMPARE(c.selectedTeam.str(), std::string("Auxerre"));
+    }
+};
+
+QTEST_MAIN(ChoixDialogTest)
+#include "choix_dialog_test.moc"

@@ -1,0 +1,571 @@
+// The real main window, offscreen, with a RecordingPlatform answering its boxes and
+// file dialogs and scripted dialogs in place of the Qt ones.
+
+#include "mainwindow/qt/main_window.h"
+#include "mainwindow/qt/view_printer.h"
+#include "model/championship_file.h"
+#include "platform/qt/help_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/recording_platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+#include <fstream>
+#include <memory>
+
+using namespace scorivel;
+
+namespace {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    std::deque<bool> teamNamesAnswers;
+    int aboutShown = 0;
+
+    bool resultsEntry(Championship&) override { return false; }
+    bool teamNames(Championship& c) override
+    {
+        if (teamNamesAnswers.empty())
+            return false;
+        const bool ok = teamNamesAnswers.front();
+        teamNamesAnswers.pop_front();
+        if (ok) {
+            c.teamCount = 2;
+            c.teams[1].name = "Brest";
+            c.teams[2].name = "Lens";
+        }
+        return ok;
+    }
+    bool title(Championship&) override { return false; }
+    bool points(Championship&) override { return false; }
+    int matchdayResults(Championship&, int matchday) override { return matchday; }
+    bool teamChoice(Championship&) override { return false; }
+    bool intermediateRange(Championship&) override { return false; }
+    MatchSearchResult matchSearch(Championship&) override { return {}; }
+    bool colours(Championship&) override { return false; }
+    void about() override { ++aboutShown; }
+};
+
+// Four teams; with results, two matchdays.
+void writeSeasonFile(const QString& path, bool withResults)
+{
+    auto c = std::make_unique<Championship>();
+    resetChampionship(*c, {});
+    const char* names[] = {"Brest", "Lens", "Metz", "Nantes"};
+    c->teamCount = 4;
+    for (int t = 1; t <= 4; ++t)
+        c->teams[t].name = names[t - 1];
+    c->title = " Ligue test";
+    if (withResults) {
+        c->hasResults = true;
+        c->matchdayCount = 2;
+        const char* pairs[2][2][2] = {{{"Lens", "Nantes"}, {"Metz", "Brest"}},
+                                      {{"Nantes", "Metz"}, {"Brest", "Lens"}}};
+        const int goals[2][2][2] = {{{2, 1}, {0, 0}}, {{3, 1}, {1, 4}}};
+        for (int d = 1; d <= 2; ++d) {
+            c->matchdayDates[d] = d == 1 ? "03-08-2024" : "10-08-2024";
+            for (int m = 1; m <= 2; ++m)
+                for (int side = 1; side <= 2; ++side) {
+                    c->slotTeams[d][m][side] = pairs[d - 1][m - 1][side - 1];
+                    c->slotGoals[d][m][side] = static_cast<std::uint8_t>(goals[d - 1][m - 1][side - 1]);
+                }
+        }
+    }
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << encodeChampionship(*c);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsEmptyWithoutAFile();
+    void startsOnTheFileGiven();
+    void aFileThatIsNoChampionshipLeavesTheWindowEmpty();
+    void menuHoldsEveryItem();
+    void menuStatesFollowTheTeamNames();
+    void popupMenuOnlyWithResults();
+    void closingQuestion_data();
+    void closingQuestion();
+    void newWithAnUnnamedModifiedChampionshipAsksForANameFirst();
+    void openOfAFileWithoutResults();
+    void exportAppendsOrReplaces();
+    void printsOnePageToAPdfFile();
+    void printedHeadingIsCentred();
+    void qtMessageBoxAnswers();
+    void qtSaveDialogAddsTheExtension();
+    void helpOpensAtItsPage();
+
+private:
+    void makeWindow();
+    QString file(const QString& name) const { return dir_->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<SettingsFile> settings_;
+    std::unique_ptr<RecordingPlatform> platform_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+void MainWindowTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    settings_ = std::make_unique<SettingsFile>(file(QStringLiteral("scorivel.ini")).toStdString());
+    platform_ = std::make_unique<RecordingPlatform>();
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+}
+
+void MainWindowTest::cleanup()
+{
+    window_.reset();
+}
+
+void MainWindowTest::makeWindow()
+{
+    window_ = std::make_unique<MainWindow>(*settings_, *platform_, *dialogs_);
+    window_->setPrinterInstalled(false);
+}
+
+void MainWindowTest::startsEmptyWithoutAFile()
+{
+    settings_->writeInteger("position", "x", 40);
+    settings_->writeInteger("position", "y", 30);
+    makeWindow();
+    window_->start(std::nullopt);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom]"));
+    QCOMPARE(window_->championship().currentView, 0);
+    QCOMPARE(window_->frameGeometry().size(), QSize(640, 480));
+    QCOMPARE(window_->pos(), QPoint(40, 30));
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->viewArea()->cursor().shape(), Qt::CrossCursor);
+    QVERIFY(!window_->windowIcon().isNull());
+}
+
+void MainWindowTest::startsOnTheFileGiven()
+{
+    const QString path = file(QStringLiteral("Ligue.VRP"));
+    writeSeasonFile(path, true);
+    makeWindow();
+    window_->start(path.toStdString());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [%1]").arg(path));
+    QCOMPARE(window_->championship().currentView, 311);
+    QTRY_VERIFY(window_->championship().overallCurrent); // painted, so computed
+    QCOMPARE(window_->championship().teams[1].name.str(), std::string("Lens"));
+    for (int command : {104, 105, 1040, 201, 311, 331, 304})
+        QVERIFY2(window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command)));
+    QVERIFY(!window_->commandAction(103)->isEnabled());
+    QVERIFY(platform_->messages.empty());
+}
+
+void MainWindowTest::aFileThatIsNoChampionshipLeavesTheWindowEmpty()
+{
+    const QString path = file(QStringLiteral("notes.txt"));
+    QFile text(path);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Lens-Nantes 2-1\n");
+    text.close();
+    makeWindow();
+    window_->start(path.toStdString());
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom]"));
+    QCOMPARE(platform_->messages.size(), std::size_t{1});
+    QCOMPARE(window_->championship().currentView, 0);
+    QVERIFY(!window_->commandAction(311)->isEnabled());
+}
+
+void MainWindowTest::menuHoldsEveryItem()
+{
+    makeWindow();
+    QMenuBar* bar = window_->menuBar();
+    QCOMPARE(bar->objectName(), QStringLiteral("vorelmenu"));
+    QStringList titles;
+    for (QAction* menu : bar->actions())
+        titles << menu->text();
+    QCOMPARE(titles, (QStringList{"&Fichier", "&Saisie", "&Affichage", "&Options", "Aid&e"}));
+
+    QMenu* fichier = bar->actions().at(0)->menu();
+    QStringList items;
+    for (QAction* item : fichier->actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    QCOMPARE(items, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "Enregistrer &sous", "-", "E&xporter",
+                                 "-", "&Imprimer", "-", "&Quitter"}));
+
+    // Attacks sit in the standings sub-menu.
+    QMenu* affichage = bar->actions().at(2)->menu();
+    QMenu* classements = affichage->actions().at(2)->menu();
+    QVERIFY(classements);
+    QCOMPARE(classements->title(), QStringLiteral("&Classements"));
+    QMenu* attaques = classements->actions().at(4)->menu();
+    QVERIFY(attaques);
+    QCOMPARE(attaques->title(), QStringLiteral("Attaq&ues"));
+    QCOMPARE(attaques->actions().at(1)->data().toInt(), 3151);
+
+    const std::map<int, QString> texts{
+        {202, "&Nom des équipes"},      {314, "&Intermédiaire"},          {3162, "&Extérieur"},
+        {331, "&Bilan du championnat"}, {401, "&Répartition des points"}, {502, "&Utiliser l'aide"},
+        {503, "&A propos de Scorivel"}};
+    for (const auto& [command, text] : texts)
+        QCOMPARE(window_->commandAction(command)->text(), text);
+
+    for (int command : {101, 102, 106, 202, 203, 401, 402, 501, 502, 503})
+        QVERIFY2(window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command)));
+    for (int command : documentCommands)
+        QVERIFY2(!window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command)));
+}
+
+void MainWindowTest::menuStatesFollowTheTeamNames()
+{
+    makeWindow();
+    window_->start(std::nullopt);
+    dialogs_->teamNamesAnswers = {false, true};
+    window_->commandAction(202)->trigger();
+    QVERIFY(!window_->commandAction(103)->isEnabled());
+    window_->commandAction(202)->trigger();
+    for (int command : {103, 104, 201})
+        QVERIFY(window_->commandAction(command)->isEnabled());
+    QVERIFY(!window_->commandAction(311)->isEnabled());
+    QVERIFY(window_->championship().modified);
+}
+
+void MainWindowTest::popupMenuOnlyWithResults()
+{
+    const auto popup = MainWindow::buildViewPopup(nullptr);
+    QStringList titles;
+    for (QAction* item : popup->actions())
+        titles << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    QCOMPARE(titles, (QStringList{"Classements", "-", "Résultats", "-", "Informations équipe"}));
+    QCOMPARE(popup->actions().at(4)->menu()->actions().at(1)->data().toInt(), 904);
+
+    makeWindow();
+    window_->start(std::nullopt);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    bool shown = false;
+    QTimer::singleShot(50, this, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = true;
+            menu->close();
+        }
+    });
+    QTest::mouseClick(window_->viewArea(), Qt::RightButton, {}, QPoint(20, 20));
+    QTest::qWait(100);
+    QVERIFY(!shown);
+
+    const QString path = file(QStringLiteral("ligue.vrp"));
+    writeSeasonFile(path, true);
+    platform_->nextOpenNames.push_back(path.toStdString());
+    window_->commandAction(102)->trigger();
+    QCOMPARE(window_->championship().currentView, 311);
+    // Through the menu's own keys, as the user would: into "Classements", then the third item.
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        shown = true;
+        menu->setActiveAction(menu->actions().at(0));
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTimer::singleShot(0, this, [menu] {
+            QMenu* standings = menu->actions().at(0)->menu();
+            standings->setActiveAction(standings->actions().at(2));
+            QTest::keyClick(standings, Qt::Key_Return);
+        });
+    });
+    QTest::mouseClick(window_->viewArea(), Qt::RightButton, {}, QPoint(20, 20));
+    QTRY_VERIFY(shown);
+    QTRY_COMPARE(window_->championship().currentView, 313);
+}
+
+void MainWindowTest::closingQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Oui") << static_cast<int>(MessageAnswer::Yes) << true;
+    QTest::newRow("Non") << static_cast<int>(MessageAnswer::No) << true;
+    QTest::newRow("Annuler") << static_cast<int>(MessageAnswer::Cancel) << false;
+}
+
+void MainWindowTest::closingQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    const QString path = file(QStringLiteral("ligue.vrp"));
+    writeSeasonFile(path, true);
+    makeWindow();
+    window_->start(path.toStdString());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->move(70, 50);
+    QTRY_COMPARE(window_->pos(), QPoint(70, 50));
+    window_->championship().modified = true;
+    window_->championship().title = " changé";
+
+    platform_->nextAnswers.push_back(static_cast<MessageAnswer>(answer));
+    window_->commandAction(106)->trigger();
+    QCOMPARE(window_->isVisible(), !closes);
+    QCOMPARE(platform_->messages.size(), std::size_t{1});
+    QCOMPARE(platform_->messages[0].caption, std::string("Le contenu du fichier a \xE9t\xE9 modifi\xE9."));
+    QCOMPARE(dialogs_->aboutShown, 1);
+    QCOMPARE(settings_->readInteger("position", "x", -1), 70);
+    QCOMPARE(settings_->readInteger("position", "y", -1), 50);
+    QCOMPARE(settings_->readInteger("options", "serie", -1), 8);
+    auto reread = std::make_unique<Championship>();
+    resetChampionship(*reread, {});
+    reread->fileName = path.toStdString();
+    QVERIFY(readChampionshipFile(*reread, *platform_));
+    QCOMPARE(reread->title.view() == " Ligue test", static_cast<MessageAnswer>(answer) != MessageAnswer::Yes);
+}
+
+void MainWindowTest::newWithAnUnnamedModifiedChampionshipAsksForANameFirst()
+{
+    makeWindow();
+    window_->start(std::nullopt);
+    dialogs_->teamNamesAnswers = {true};
+    window_->commandAction(202)->trigger();
+    platform_->nextAnswers.push_back(MessageAnswer::Yes);
+    window_->commandAction(101)->trigger();
+    QCOMPARE(platform_->saveRequests.size(), std::size_t{1});
+    QCOMPARE(platform_->saveRequests[0].title, std::string("Enregistrer"));
+    QCOMPARE(window_->championship().teamCount, 2);
+
+    platform_->nextAnswers.push_back(MessageAnswer::Yes);
+    platform_->nextSaveNames.push_back(file(QStringLiteral("Deux.vrp")).toStdString());
+    window_->commandAction(101)->trigger();
+    QVERIFY(QFile::exists(file(QStringLiteral("Deux.vrp"))));
+    QCOMPARE(window_->championship().teamCount, 0);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom]"));
+    QVERIFY(!window_->commandAction(103)->isEnabled());
+    QVERIFY(!window_->commandAction(201)->isEnabled());
+}
+
+void MainWindowTest::openOfAFileWithoutResults()
+{
+    const QString path = file(QStringLiteral("EQUIPES.vrp"));
+    writeSeasonFile(path, false);
+    makeWindow();
+    window_->start(std::nullopt);
+    window_->show();
+    platform_->nextOpenNames.push_back(path.toStdString());
+    window_->commandAction(102)->trigger();
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [equipes.vrp]"));
+    QCOMPARE(window_->championship().currentView, 311);
+    for (int command : {105, 1040, 201, 104})
+        QVERIFY2(window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command)));
+    for (int command : {301, 311, 312, 315, 321, 331})
+        QVERIFY2(!window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command)));
+}
+
+void MainWindowTest::exportAppendsOrReplaces()
+{
+    const QString path = file(QStringLiteral("ligue.vrp"));
+    writeSeasonFile(path, true);
+    makeWindow();
+    window_->start(path.toStdString());
+    window_->show();
+    QTRY_VERIFY(window_->championship().overallCurrent);
+
+    const QString text = file(QStringLiteral("classement.txt"));
+    platform_->nextSaveNames.push_back(text.toStdString());
+    window_->commandAction(1040)->trigger();
+    const QByteArray block = readAll(text);
+    QVERIFY(block.startsWith("\r\n"));
+    QVERIFY(block.contains("Classement du championnat Ligue test au 10-08-2024\r\n"));
+
+    platform_->nextSaveNames.push_back(text.toStdString());
+    platform_->nextAnswers.push_back(MessageAnswer::Yes);
+    window_->commandAction(1040)->trigger();
+    QCOMPARE(readAll(text), block + block);
+
+    platform_->nextSaveNames.push_back(text.toStdString());
+    platform_->nextAnswers.push_back(MessageAnswer::No);
+    window_->commandAction(1040)->trigger();
+    QCOMPARE(readAll(text), block);
+    QCOMPARE(window_->championship().exportFileName, std::string("classement.txt"));
+    QVERIFY(!window_->championship().modified);
+}
+
+void MainWindowTest::printsOnePageToAPdfFile()
+{
+    const QString path = file(QStringLiteral("ligue.vrp"));
+    writeSeasonFile(path, true);
+    makeWindow();
+    window_->start(path.toStdString());
+    window_->show();
+    QTRY_VERIFY(window_->championship().overallCurrent);
+    QTest::mouseClick(window_->viewArea(), Qt::LeftButton, {}, QPoint(100, 66));
+    QCOMPARE(window_->championship().selectedRow, 1);
+
+    const QString pdf = file(QStringLiteral("page.pdf"));
+    platform_->nextSaveNames.push_back(pdf.toStdString());
+    window_->commandAction(105)->trigger();
+    QCOMPARE(platform_->saveRequests.size(), std::size_t{1});
+    QCOMPARE(platform_->saveRequests[0].defaultExtension, std::string("pdf"));
+    QCOMPARE(window_->championship().selectedRow, 0);
+
+    const QByteArray bytes = readAll(pdf);
+    QVERIFY(bytes.startsWith("%PDF"));
+    const auto pages =
+        QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(bytes));
+    int count = 0;
+    for (auto it = pages; it.hasNext(); it.next())
+        ++count;
+    QCOMPARE(count, 1);
+
+    // With a PDF reader at hand, read the page back.
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    if (!gs.isEmpty()) {
+        QProcess reader;
+        reader.start(gs,
+                     {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=txtwrite", "-sOutputFile=-", pdf});
+        QVERIFY(reader.waitForFinished(60000));
+        const QString textOut = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+        QVERIFY2(textOut.contains(QStringLiteral("Classement du championnat Ligue test au 10-08-2024")),
+                 qPrintable(textOut));
+        QVERIFY(textOut.contains(QStringLiteral("Nantes")));
+    }
+}
+
+void MainWindowTest::printedHeadingIsCentred()
+{
+    const QString path = file(QStringLiteral("ligue.vrp"));
+    writeSeasonFile(path, true);
+    makeWindow();
+    window_->start(path.toStdString());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->championship().titleColour = rgb(0, 0, 255);
+    window_->championship().miscColour = rgb(0, 0, 0);
+
+    // An A4 page at 150 dpi, with margins.
+    QImage page(1240, 1754, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const QRect printable(60, 80, 1120, 1594);
+    paintViewPage(painter, printable, window_->viewArea()->size(), window_->championship(), *platform_);
+    painter.end();
+    page.save(file(QStringLiteral("page.png")));
+
+    int left = page.width();
+    int right = -1;
+    for (int y = printable.top(); y < printable.top() + 20 * printable.width() / 640; ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (pixel.blue() > 160 && pixel.red() < 120 && pixel.green() < 120) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    QVERIFY(right > left);
+    const double centre = (left + right) / 2.0;
+    QVERIFY2(std::abs(centre - printable.center().x()) <= printable.width() / 640.0 * 4,
+             qPrintable(QStringLiteral("heading %1..%2").arg(left).arg(right)));
+    // Scaled with the page, not left at the screen's size.
+    QVERIFY(right - left > printable.width() / 3);
+}
+
+void MainWindowTest::qtMessageBoxAnswers()
+{
+    QWidget owner;
+    QtPlatform platform(&owner);
+    QString caption;
+    QString text;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        caption = box->windowTitle();
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("&Non"))
+                button->click();
+    });
+    const MessageAnswer answer = platform.messageBox("Voulez-vous enregistrer les modifications ?",
+                                                     "Le contenu du fichier a \xE9t\xE9 modifi\xE9.",
+                                                     MessageButtons::YesNoCancel, MessageIcon::Question);
+    QCOMPARE(answer, MessageAnswer::No);
+    QCOMPARE(caption, QStringLiteral("Le contenu du fichier a été modifié."));
+    QCOMPARE(text, QStringLiteral("Voulez-vous enregistrer les modifications ?"));
+}
+
+void MainWindowTest::qtSaveDialogAddsTheExtension()
+{
+    QWidget owner;
+    QtPlatform platform(&owner);
+    FileDialogRequest request;
+    request.title = "Enregistrer";
+    request.filterDescription = "Scorivel (*.vrp)";
+    request.pattern = "*.vrp";
+    request.defaultExtension = "vrp";
+    QString filter;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        filter = dialog->selectedNameFilter();
+        dialog->setDirectory(dir_->path());
+        dialog->selectFile(QStringLiteral("essai"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const auto chosen = platform.saveFileName(request);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QString::fromStdString(*chosen), file(QStringLiteral("essai.vrp")));
+    QCOMPARE(filter, QStringLiteral("Scorivel (*.vrp)"));
+
+    request.pattern = "ligue.vrp";
+    QCOMPARE(fileDialogFilter(request), QStringLiteral("Scorivel (ligue.vrp)"));
+}
+
+void MainWindowTest::helpOpensAtItsPage()
+{
+    QCOMPARE(HelpWindow::pageOf(3).fileName(), QStringLiteral("saisie.html"));
+    QCOMPARE(HelpWindow::pageOf(5).fileName(), QStringLiteral("equipes.html"));
+    QCOMPARE(HelpWindow::pageOf(12).fileName(), QStringLiteral("points.html"));
+    QCOMPARE(HelpWindow::pageOf(15).fileName(), QStringLiteral("index.html"));
+    QCOMPARE(HelpWindow::pageOf(0).fileName(), QStringLiteral("aide.html"));
+    makeWindow(); // loads the resources
+    for (int context : {0, 3, 5, 12, 15}) {
+        QFile page(QStringLiteral(":") + HelpWindow::pageOf(context).path());
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        QVERIFY(page.readAll().contains("lang=\"fr\""));
+    }
+    HelpWindow help;
+    help.showContext(12);
+    QCOMPARE(help.currentPage(), HelpWindow::pageOf(12));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

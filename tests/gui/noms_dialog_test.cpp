@@ -1,0 +1,126 @@
+#include "dialogs/qt/qt_dialogs.h"
+#include "dialogs/qt/qt_team_names_dialog.h"
+#include "mainwindow/qt/main_window.h"
+#include "model/text.h"
+#include "platform/recording_platform.h"
+
+#include "dialog_test_support.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace scorivel;
+using namespace dialogtest;
+
+class NomsDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void addingRemovingAndTheFavourite()
+    {
+        auto c = std::make_unique<Championship>();
+        resetChampionship(*c, {});
+        RecordingPlatform platform;
+        QtTeamNamesDialog dialog(platform, *c);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Saisie des équipes"));
+        auto* name = child<QLineEdit>(&dialog, "edit212");
+        auto* list = child<QListWidget>(&dialog, "list213");
+        auto* count = child<QLabel>(&dialog, "label214");
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        QVERIFY(name->hasFocus());
+
+        QTest::keyClicks(name, "Borussia Dortmund"); // stops at 15
+        QCOMPARE(name->text(), QStringLiteral("Borussia Dortmu"));
+        name->clear();
+
+        QTest::keyClicks(name, "Nantes");
+        QTest::keyClick(name, Qt::Key_Return); // "&Ajouter" is the default button
+        QCOMPARE(name->selectedText(), QStringLiteral("Nantes"));
+        QTest::keyClicks(name, "Évian"); // typing replaces the selected name
+        click(&dialog, "button210");
+        name->selectAll();
+        QTest::keyClicks(name, "Lens");
+        click(&dialog, "button210");
+        QCOMPARE(items(list), (QStringList{"Évian", "Lens", "Nantes"}));
+        QCOMPARE(count->text(), QStringLiteral("3"));
+
+        doubleClickItem(list, 0); // back to the edit for correction
+        QCOMPARE(name->text(), QStringLiteral("Évian"));
+        QCOMPARE(name->cursorPosition(), 5);
+        QCOMPARE(items(list), (QStringList{"Lens", "Nantes"}));
+        QCOMPARE(count->text(), QStringLiteral("2"));
+
+        clickItem(list, 1);
+        click(&dialog, "button1");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(c->teamCount, 2);
+        QCOMPARE(c->teams[1].name.str(), std::string("Lens"));
+        QCOMPARE(c->teams[2].name.str(), std::string("Nantes"));
+        QCOMPARE(c->favouriteTeam.str(), std::string("Nantes"));
+
+        QtTeamNamesDialog again(platform, *c);
+        QCOMPARE(child<QListWidget>(&again, "list213")->currentRow(), 1);
+        QCOMPARE(child<QListWidget>(&again, "list213")->selectedItems().size(), 1);
+    }
+
+    void refusalsAndHelp()
+    {
+        auto c = std::make_unique<Championship>();
+        resetChampionship(*c, {});
+        RecordingPlatform platform;
+        QtTeamNamesDialog dialog(platform, *c);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClicks(child<QLineEdit>(&dialog, "edit212"), "Lens");
+        click(&dialog, "button210");
+        click(&dialog, "button1");
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(platform.messages.size(), std::size_t{1});
+        QCOMPARE(platform.messages[0].text, w1252("Vous devez entrer au moins le nom de deux équipes"));
+        QCOMPARE(c->teamCount, 0);
+        click(&dialog, "button998");
+        QCOMPARE(platform.helpRequests, std::vector<int>{5});
+    }
+
+    void theMainWindowTakesTheTeams()
+    {
+        QTemporaryDir dir;
+        SettingsFile settings((dir.path() + "/scorivel.ini").toStdString());
+        RecordingPlatform platform;
+        QtDialogs dialogs(nullptr, platform, settings);
+        MainWindow window(settings, platform, dialogs);
+        window.start(std::nullopt);
+        QVERIFY(!window.commandAction(201)->isEnabled());
+
+        whenModal([](QWidget* dialog) {
+            for (const char* team : {"Metz", "Brest"}) {
+                QTest::keyClicks(child<QLineEdit>(dialog, "edit212"), team);
+                click(dialog, "button210");
+                child<QLineEdit>(dialog, "edit212")->clear();
+            }
+            click(dialog, "button1");
+        });
+        window.commandAction(202)->trigger();
+        QCOMPARE(window.championship().teamCount, 2);
+        QCOMPARE(window.championship().teams[1].name.str(), std::string("Brest"));
+        QVERIFY(window.championship().modified);
+        QVERIFY(window.commandAction(201)->isEnabled());
+        QVERIFY(window.commandAction(103)->isEnabled());
+
+        whenModal([](QWidget* dialog) {
+            child<QListWidget>(dialog, "list213")->setCurrentRow(0);
+            click(dialog, "button211");
+            click(dialog, "button2");
+        });
+        window.commandAction(202)->trigger();
+        QCOMPARE(window.championship().teamCount, 2); // Cancel changes nothing
+    }
+};
+
+QTEST_MAIN(NomsDialogTest)
+#include "noms_dialog_test.moc"

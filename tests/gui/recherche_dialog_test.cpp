@@ -1,0 +1,106 @@
+#include "dialogs/qt/qt_match_search_dialog.h"
+#include "dialogs/qt/selection_dialogs.h"
+#include "model/text.h"
+#include "platform/recording_platform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace scorivel;
+
+namespace {
+
+Championship pairings()
+{
+    Championship c;
+    resetChampionship(c, {});
+    for (const char* name : {"Nantes", "Lens", "Lyon", "Brest"}) {
+        c.teams[++c.teamCount].name = name;
+    }
+    c.matchdayCount = 20;
+    for (int d = 1; d <= 20; ++d) {
+        c.slotTeams[d][1][1] = "Lyon";
+        c.slotTeams[d][1][2] = "Brest";
+        c.slotGoals[d][1][1] = notPlayedGoals;
+    }
+    for (const int d : {3, 20}) {
+        c.slotTeams[d][2][1] = "Lens";
+        c.slotTeams[d][2][2] = "Nantes";
+        c.slotGoals[d][2][1] = notPlayedGoals;
+    }
+    return c;
+}
+
+void typeInto(QComboBox* box, const QString& text)
+{
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), text);
+}
+
+} // namespace
+
+class RechercheDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typedAndPickedTeamsFindTheLastMatchday()
+    {
+        Championship c = pairings();
+        RecordingPlatform platform;
+        QtMatchSearchDialog dialog(platform, c);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Recherche d'un match"));
+        auto* home = dialog.findChild<QComboBox*>("combo101");
+        auto* away = dialog.findChild<QComboBox*>("combo102");
+        QVERIFY(home && away);
+        QCOMPARE(home->count(), 4);
+        QCOMPARE(home->itemText(0), QStringLiteral("Brest"));
+        QCOMPARE(away->itemText(3), QStringLiteral("Nantes"));
+        QCOMPARE(home->currentText(), QString());
+
+        typeInto(home, "Lens");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("button1"), Qt::LeftButton);
+        QCOMPARE(platform.messages.size(), std::size_t{1});
+        QCOMPARE(platform.messages[0].text, w1252("Vous devez sélectionner deux équipes"));
+        QVERIFY(dialog.isVisible());
+
+        away->setCurrentIndex(away->findText("Nantes")); // as a pick in the drop-down list
+        QTest::mouseClick(dialog.findChild<QPushButton*>("button1"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.matchdayFound(), 20);
+    }
+
+    void aPairingNotEnteredIsFoundNowhereAndCancelIsReported()
+    {
+        Championship c = pairings();
+        RecordingPlatform platform;
+        QTimer::singleShot(0, [] {
+            auto* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            typeInto(dialog->findChild<QComboBox*>("combo101"), "Nantes");
+            typeInto(dialog->findChild<QComboBox*>("combo102"), "Lens");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("button1"), Qt::LeftButton);
+        });
+        MatchSearchResult result = runMatchSearchDialog(nullptr, platform, c);
+        QVERIFY(!result.cancelled);
+        QCOMPARE(result.matchday, 0);
+
+        QTimer::singleShot(0, [] {
+            auto* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            typeInto(dialog->findChild<QComboBox*>("combo101"), "Lens");
+            typeInto(dialog->findChild<QComboBox*>("combo102"), "Nantes");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("button2"), Qt::LeftButton);
+        });
+        result = runMatchSearchDialog(nullptr, platform, c);
+        QVERIFY(result.cancelled);
+        QCOMPARE(result.matchday, 0);
+    }
+};
+
+QTEST_MAIN(RechercheDialogTest)
+#include "recherche_dialog_test.moc"

@@ -1,0 +1,154 @@
+// A whole small season typed through the real dialogs of the real main window, from
+// an empty championship to the summary view.
+
+#include "dialogs/qt/qt_dialogs.h"
+#include "mainwindow/qt/main_window.h"
+#include "platform/recording_platform.h"
+
+#include "dialog_test_support.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+using namespace scorivel;
+using namespace dialogtest;
+
+namespace {
+
+struct Matchday {
+    const char* date;
+    std::vector<const char*> lines;
+};
+
+// Four teams, every pairing home and away.
+const std::vector<Matchday> season = {
+    {"03-08-2025", {"Lens-Nantes 2-1", "Metz-Brest 0-0"}},
+    {"10-08-2025", {"Nantes-Metz 1-3", "Brest-Lens 2-2"}},
+    {"17-08-2025", {"Lens-Metz 1-0", "Nantes-Brest ff2"}},
+    {"24-08-2025", {"Nantes-Lens 0-0", "Brest-Metz 1-2"}},
+    {"31-08-2025", {"Metz-Nantes 2-2", "Lens-Brest 3-1"}},
+    {"07-09-2025", {"Metz-Lens 0-1", "Brest-Nantes 4-0"}},
+};
+
+void retype(QLineEdit* edit, const char* text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+// The first match of each matchday is made with "&Equipe" by double-clicks in the team
+// list, the others are typed whole and added with Enter.
+void enterMatchday(QWidget* dialog, const Matchday& day)
+{
+    auto* match = child<QLineEdit>(dialog, "edit180");
+    auto* teams = child<QListWidget>(dialog, "list160");
+    retype(child<QLineEdit>(dialog, "edit140"), day.date);
+    bool first = true;
+    for (const char* line : day.lines) {
+        const std::string text(line);
+        if (first) {
+            const std::string home = text.substr(0, text.find('-'));
+            const std::string rest = text.substr(text.find('-') + 1);
+            const std::string away = rest.substr(0, rest.find(' '));
+            doubleClickItem(teams, static_cast<int>(items(teams).indexOf(QString::fromStdString(home))));
+            doubleClickItem(teams, static_cast<int>(items(teams).indexOf(QString::fromStdString(away))));
+            QTest::keyClicks(match, QString::fromStdString(rest.substr(rest.find(' ') + 1)));
+            click(dialog, "button190");
+            first = false;
+        } else {
+            retype(match, line);
+            QTest::keyClick(match, Qt::Key_Return);
+        }
+    }
+}
+
+} // namespace
+
+class SeasonEntryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fromAnEmptyChampionshipToTheSummary()
+    {
+        QTemporaryDir dir;
+        SettingsFile settings((dir.path() + "/scorivel.ini").toStdString());
+        RecordingPlatform platform;
+        platform.date = {1, 8, 2025};
+        QtDialogs dialogs(nullptr, platform, settings);
+        MainWindow window(settings, platform, dialogs);
+        window.start(std::nullopt);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Championship& c = window.championship();
+
+        whenModal([](QWidget* dialog) {
+            retype(child<QLineEdit>(dialog, "edit102"), "Tournoi d'essai");
+            click(dialog, "button1");
+        });
+        window.commandAction(203)->trigger();
+
+        whenModal([](QWidget* dialog) {
+            auto* name = child<QLineEdit>(dialog, "edit212");
+            for (const char* team : {"Nantes", "Lens", "Metz", "Brest"}) {
+                retype(name, team);
+                QTest::keyClick(name, Qt::Key_Return);
+            }
+            clickItem(child<QListWidget>(dialog, "list213"), 1); // Lens, the favourite
+            click(dialog, "button1");
+        });
+        window.commandAction(202)->trigger();
+        QCOMPARE(c.teamCount, 4);
+        QCOMPARE(c.favouriteTeam.str(), std::string("Lens"));
+        QVERIFY(window.commandAction(201)->isEnabled());
+
+        whenModal([](QWidget* dialog) {
+            QCOMPARE(child<QLineEdit>(dialog, "edit140")->text(), QStringLiteral("01-08-2025"));
+            for (std::size_t d = 0; d < season.size(); ++d) {
+                QCOMPARE(child<QLabel>(dialog, "label110")->text(), QString::number(d + 1));
+                enterMatchday(dialog, season[d]);
+                QCOMPARE(child<QListWidget>(dialog, "list170")->count(), 2);
+                click(dialog, d + 1 < season.size() ? "button120" : "button1");
+            }
+        });
+        window.commandAction(201)->trigger();
+        QVERIFY(platform.messages.empty());
+        QVERIFY(platform.beeps.empty());
+        QCOMPARE(c.matchdayCount, 6);
+        QVERIFY(c.hasResults);
+        QCOMPARE(c.matchdayDates[4].str(), std::string("24-08-2025"));
+        QVERIFY(window.commandAction(331)->isEnabled());
+
+        window.commandAction(311)->trigger();
+        QTRY_VERIFY(!c.recomputeNeeded);
+        QCOMPARE(c.teams[1].name.str(), std::string("Lens"));
+        QCOMPARE(c.teams[1].points, 14);
+        QCOMPARE(c.teams[1].played, 6);
+        QCOMPARE(c.matchdaysPlayed, 6);
+
+        window.commandAction(331)->trigger();
+        QCOMPARE(c.currentView, 331);
+        QTRY_VERIFY(!c.recomputeNeeded);
+        QCOMPARE(c.summary.matchCount, 12);
+        QCOMPARE(c.summary.forfeitCount, 1);
+        QCOMPARE(c.summary.scoreTable[2][2], 2);
+
+        // The summary is on the screen: something besides the background was drawn.
+        const QImage shown = window.viewArea()->grab().toImage();
+        const QRgb background = shown.pixel(shown.width() - 1, shown.height() - 1);
+        int drawn = 0;
+        for (int y = 0; y < shown.height(); y += 2)
+            for (int x = 0; x < shown.width(); x += 2)
+                drawn += shown.pixel(x, y) != background ? 1 : 0;
+        QVERIFY(drawn > 500);
+    }
+};
+
+QTEST_MAIN(SeasonEntryTest)
+#include "season_entry_test.moc"
