@@ -51,14 +51,6 @@ void addGoals(TeamRecord& row, int goalsFor, int goalsAgainst, const Championshi
     ++row.played;
 }
 
-// Whether slot (d, m) names the same team on both sides.
-bool sameTeamOnBothSides(const Championship& c, const SlotIndex& index, int d, int m)
-{
-    if (index.sides() == SideFilter::Both)
-        return index.slotClass(d, m, 1) == index.slotClass(d, m, 2);
-    return SlotIndex::sameName(c.slotTeams[d][m][1], c.slotTeams[d][m][2]);
-}
-
 int clampedFirst(int first)
 {
     return std::max(first, 1);
@@ -71,7 +63,7 @@ int clampedLast(const Championship& c, int last)
 
 } // namespace
 
-inline SlotIndex::Key SlotIndex::keyOf(const TeamName& name)
+SlotIndex::Key SlotIndex::keyOf(const TeamName& name)
 {
     static_assert(TeamName::fieldSize == 2 * sizeof(std::uint64_t));
     Key key;
@@ -131,12 +123,24 @@ SlotIndex::SlotIndex(const Championship& c, const TeamTable& rows, int first, in
         classes_[b] = static_cast<std::uint8_t>(++classCount);
     }
     const int slots = c.slotsPerMatchday();
-    const int firstSide = sides == SideFilter::Away ? 2 : 1;
-    const int lastSide = sides == SideFilter::Home ? 1 : 2;
-    for (int d = first_; d <= last_; ++d)
-        for (int m = 1; m <= slots; ++m)
-            for (int side = firstSide; side <= lastSide; ++side)
-                slotClasses_[d][m][side] = static_cast<std::uint8_t>(nameClass(c.slotTeams[d][m][side]));
+    for (int d = first_; d <= last_; ++d) {
+        for (int m = 1; m <= slots; ++m) {
+            const auto& names = c.slotTeams[d][m];
+            auto& classes = slotClasses_[d][m];
+            if (sides == SideFilter::Home) {
+                classes[1] = static_cast<std::uint8_t>(nameClass(names[1]));
+            } else if (sides == SideFilter::Both) {
+                classes[1] = static_cast<std::uint8_t>(nameClass(names[1]));
+                classes[2] = static_cast<std::uint8_t>(nameClass(names[2]));
+                classes[0] = classes[1] == classes[2];
+            } else {
+                // The home side is not looked up, only compared with the away side.
+                const Key away = keyOf(names[2]);
+                classes[2] = static_cast<std::uint8_t>(find(away));
+                classes[0] = keyOf(names[1]) == away;
+            }
+        }
+    }
 }
 
 void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows, SideFilter filter)
@@ -174,7 +178,7 @@ void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows
             }
             if (awaySide && away != 0 && countedOn[away] != d) {
                 countedOn[away] = d;
-                if (sameTeamOnBothSides(c, index, d, m))
+                if (index.sameTeamOnBothSides(d, m))
                     add(away, homeGoals, awayGoals);
                 else
                     add(away, awayGoals, homeGoals);

@@ -27,11 +27,11 @@ public:
     int last() const { return last_; }
     // 1.. for a name of the table, 0 for any other name.
     int nameClass(const TeamName& name) const;
-    // 0 as well on a side that is not indexed.
+    // 0 as well on a side that is not indexed. Side 0 holds whether the two sides name the
+    // same team.
     int slotClass(int d, int m, int side) const { return slotClasses_[d][m][side]; }
-    SideFilter sides() const { return sides_; }
-    // namesEqual on two name fields, without the text comparison.
-    static bool sameName(const TeamName& a, const TeamName& b) { return keyOf(a) == keyOf(b); }
+    // Known for an index of both sides or of the away side.
+    bool sameTeamOnBothSides(int d, int m) const { return slotClasses_[d][m][0] != 0; }
 
 private:
     struct Key {
@@ -41,7 +41,7 @@ private:
     };
     static constexpr int bucketCount = 256;
 
-    static inline Key keyOf(const TeamName& name);
+    static Key keyOf(const TeamName& name);
     static int bucketOf(const Key& key);
     int find(const Key& key) const;
 
