@@ -64,7 +64,7 @@ void TeamNamesDialog::add()
     const int at = insertTeamName(names_, nameText_);
     if (selection_ >= at)
         ++selection_; // the selection stays on the same name
-    nameRequest_ = {CaretPlacement::SelectAll, false};
+    nameRequest_ = {CaretPlacement::SelectAll, true};
 }
 
 void TeamNamesDialog::remove()
@@ -78,7 +78,7 @@ void TeamNamesDialog::remove()
         names_.erase(names_.begin() + selection_);
         selection_ = -1;
     }
-    nameRequest_ = {CaretPlacement::End, false};
+    nameRequest_ = {CaretPlacement::End, true};
 }
 
 bool TeamNamesDialog::accept()

@@ -1,16 +1,17 @@
 #include "dialogs/title_dialog.h"
 
+#include <algorithm>
+
 namespace scorivel {
 
-TitleDialog::TitleDialog(Championship& c) : c_(c)
+TitleDialog::TitleDialog(Championship& c) : c_(c), limit_(std::max(titleLimit, c.title.size()))
 {
-    // A file may bring a longer title; the edit shows what it can hold.
     setTitleText(c.title.view());
 }
 
 void TitleDialog::setTitleText(std::string_view text)
 {
-    titleText_ = std::string(text.substr(0, titleLimit));
+    titleText_ = std::string(text.substr(0, limit_));
 }
 
 bool TitleDialog::accept()

@@ -15,14 +15,17 @@ public:
     explicit TitleDialog(Championship& c);
 
     const std::string& titleText() const { return titleText_; }
-    // Cut to 60 bytes, as the edit stops there.
-    void setTitleText(std::string_view text);
+    // What the edit holds: 60 characters, or the whole of a longer title read from a
+    // file, which is kept unless the user edits it.
+    std::size_t limit() const { return limit_; }
+    void setTitleText(std::string_view text); // cut to limit()
 
     // OK: every text is accepted, the empty one too.
     bool accept();
 
 private:
     Championship& c_;
+    std::size_t limit_;
     std::string titleText_;
 };
 

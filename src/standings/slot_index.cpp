@@ -63,7 +63,7 @@ int clampedLast(const Championship& c, int last)
 
 } // namespace
 
-SlotIndex::Key SlotIndex::keyOf(const TeamName& name)
+[[gnu::always_inline]] inline SlotIndex::Key SlotIndex::keyOf(const TeamName& name)
 {
     static_assert(TeamName::fieldSize == 2 * sizeof(std::uint64_t));
     Key key;
@@ -88,13 +88,13 @@ SlotIndex::Key SlotIndex::keyOf(const TeamName& name)
     return key;
 }
 
-int SlotIndex::bucketOf(const Key& key)
+[[gnu::always_inline]] inline int SlotIndex::bucketOf(const Key& key)
 {
     const std::uint64_t mixed = (key.low * 0x9E3779B97F4A7C15ULL + key.high) * 0xC2B2AE3D27D4EB4FULL;
     return static_cast<int>(mixed >> 56);
 }
 
-int SlotIndex::find(const Key& key) const
+[[gnu::always_inline]] inline int SlotIndex::find(const Key& key) const
 {
     for (int b = bucketOf(key);; b = (b + 1) % bucketCount) {
         if (classes_[b] == 0 || keys_[b] == key)
@@ -108,7 +108,7 @@ int SlotIndex::nameClass(const TeamName& name) const
 }
 
 SlotIndex::SlotIndex(const Championship& c, const TeamTable& rows, int first, int last, SideFilter sides)
-    : first_(clampedFirst(first)), last_(clampedLast(c, last)), sides_(sides)
+    : first_(clampedFirst(first)), last_(clampedLast(c, last))
 {
     const int n = std::min(c.teamCount, maxTeams);
     int classCount = 0;
@@ -145,18 +145,9 @@ SlotIndex::SlotIndex(const Championship& c, const TeamTable& rows, int first, in
 
 void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows, SideFilter filter)
 {
-    const int n = std::min(c.teamCount, maxTeams);
-    // The rows of each name class: one, unless names fold alike.
-    std::array<std::array<std::uint8_t, maxTeams>, maxTeams + 1> rowsOf{};
-    std::array<int, maxTeams + 1> rowCount{};
-    for (int t = 1; t <= n; ++t) {
-        const int k = index.nameClass(rows[t].name);
-        rowsOf[k][rowCount[k]++] = static_cast<std::uint8_t>(t);
-    }
-    const auto add = [&](int k, int goalsFor, int goalsAgainst) {
-        for (int r = 0; r < rowCount[k]; ++r)
-            addGoals(rows[rowsOf[k][r]], goalsFor, goalsAgainst, c);
-    };
+    // The tallies of each name class; rows whose names fold alike share theirs. The rows
+    // start at zero, so adding the sums is adding match by match.
+    std::array<TeamRecord, maxTeams + 1> sums{};
     const bool homeSide = filter != SideFilter::Away;
     const bool awaySide = filter != SideFilter::Home;
     const int slots = c.slotsPerMatchday();
@@ -174,16 +165,28 @@ void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows
             // counts; named on both sides, the team is the home team.
             if (homeSide && home != 0 && countedOn[home] != d) {
                 countedOn[home] = d;
-                add(home, homeGoals, awayGoals);
+                addGoals(sums[home], homeGoals, awayGoals, c);
             }
             if (awaySide && away != 0 && countedOn[away] != d) {
                 countedOn[away] = d;
                 if (index.sameTeamOnBothSides(d, m))
-                    add(away, homeGoals, awayGoals);
+                    addGoals(sums[away], homeGoals, awayGoals, c);
                 else
-                    add(away, awayGoals, homeGoals);
+                    addGoals(sums[away], awayGoals, homeGoals, c);
             }
         }
+    }
+    const int n = std::min(c.teamCount, maxTeams);
+    for (int t = 1; t <= n; ++t) {
+        const TeamRecord& sum = sums[index.nameClass(rows[t].name)];
+        TeamRecord& row = rows[t];
+        row.points += sum.points;
+        row.played += sum.played;
+        row.won += sum.won;
+        row.drawn += sum.drawn;
+        row.lost += sum.lost;
+        row.goalsFor += sum.goalsFor;
+        row.goalsAgainst += sum.goalsAgainst;
     }
 }
 

@@ -50,7 +50,6 @@ private:
     std::array<std::array<std::array<std::uint8_t, 3>, maxSlots + 1>, maxMatchdays + 1> slotClasses_{};
     int first_ = 1;
     int last_ = 0;
-    SideFilter sides_ = SideFilter::Both;
 };
 
 // tallyMatches on an index built for the same rows, with the filter's sides indexed.

@@ -30,8 +30,12 @@ TEST(TitleDialog, ShowsTheTitleAndAcceptsAnyTextUpToSixty)
     ASSERT_TRUE(emptied.accept());
     EXPECT_EQ(c.title.str(), "");
 
-    c.title = std::string(80, 'z'); // a file may hold more than the edit
-    EXPECT_EQ(TitleDialog(c).titleText(), std::string(60, 'z'));
+    // A longer title from a file survives an OK without editing.
+    c.title = std::string(80, 'z');
+    TitleDialog longer(c);
+    EXPECT_EQ(longer.titleText(), std::string(80, 'z'));
+    ASSERT_TRUE(longer.accept());
+    EXPECT_EQ(c.title.str(), std::string(80, 'z'));
 }
 
 TEST(PointsDialog, ShowsTheSchemeInDecimal)

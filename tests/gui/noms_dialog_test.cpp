@@ -43,7 +43,8 @@ private slots:
         QCOMPARE(name->selectedText(), QStringLiteral("Nantes"));
         QTest::keyClicks(name, "Évian"); // typing replaces the selected name
         click(&dialog, "button210");
-        name->selectAll();
+        QVERIFY(name->hasFocus()); // back from the button, ready for the next name
+        QCOMPARE(name->selectedText(), QStringLiteral("Évian"));
         QTest::keyClicks(name, "Lens");
         click(&dialog, "button210");
         QCOMPARE(items(list), (QStringList{"Évian", "Lens", "Nantes"}));

@@ -9,7 +9,7 @@ QtTitleDialog::QtTitleDialog(Championship& c, QWidget* parent)
     : QDialog(parent), behaviour_(c), ui_(std::make_unique<Ui::TitreDialog>())
 {
     ui_->setupUi(this);
-    ui_->edit102->setMaxLength(static_cast<int>(TitleDialog::titleLimit));
+    ui_->edit102->setMaxLength(static_cast<int>(behaviour_.limit()));
     ui_->edit102->setText(fromWindows1252(behaviour_.titleText()));
     connect(ui_->edit102, &QLineEdit::textChanged, this,
             [this](const QString& text) { behaviour_.setTitleText(toWindows1252(text)); });
