@@ -3,10 +3,12 @@
 // standings sort needs the head-to-head.
 
 #include "model/championship.h"
+#include "standings/outcomes.h"
 #include "standings/standings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -56,6 +58,9 @@ std::unique_ptr<Championship> makeTiedSeason(Results results)
             }
         }
     }
+    // Cyclic: start from the reverse order, so that the head-to-head keeps moving rows.
+    if (results == Results::Cyclic)
+        std::reverse(c->teams.begin() + 1, c->teams.begin() + 1 + n);
     c->matchdayCount = 2 * (n - 1);
     for (int d = 1; d <= c->matchdayCount; ++d)
         c->matchdayDates[d] = "01/01/2025";
@@ -73,8 +78,14 @@ void BM_ComputeCurrentView(benchmark::State& state)
     const auto c = makeTiedSeason(state.range(1) == 0 ? Results::Draws : Results::Cyclic);
     const bool stale = state.range(2) != 0;
     c->currentView = static_cast<int>(state.range(0));
+    // Each overall computation starts from the first order again, so that its sort has the
+    // same rows to move every time.
+    const scorivel::TeamTable firstOrder = c->teams;
+    const bool overall = stale || c->currentView == 311;
     scorivel::computeOverallStandings(*c);
     for (auto _ : state) {
+        if (overall)
+            c->teams = firstOrder;
         if (stale)
             c->overallCurrent = false;
         scorivel::computeCurrentView(*c);

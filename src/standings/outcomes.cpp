@@ -104,7 +104,7 @@ void tallyMatches(const Championship& c, TeamTable& rows, int firstMatchday, int
 {
     // The index keeps to the entered matchdays, whatever range a caller kept.
     const detail::SlotIndex index(c, rows, firstMatchday, lastMatchday, filter);
-    detail::tallyIndexed(c, index, rows, filter);
+    detail::tallyIndexed(c, index, rows, filter, firstMatchday, lastMatchday);
 }
 
 } // namespace scorivel

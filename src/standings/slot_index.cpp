@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace scorivel::detail {
 
 namespace {
@@ -11,7 +15,7 @@ namespace {
 constexpr std::uint64_t everyByte = 0x0101010101010101ULL;
 
 // Folds the bytes a to z of eight bytes to capitals, leaving every other byte as it is.
-std::uint64_t foldWord(std::uint64_t word)
+[[maybe_unused]] std::uint64_t foldWord(std::uint64_t word)
 {
     const std::uint64_t low7 = word & (0x7F * everyByte);
     const std::uint64_t atLeastA = low7 + (0x80 - 'a') * everyByte;
@@ -21,35 +25,50 @@ std::uint64_t foldWord(std::uint64_t word)
 }
 
 // The high bit of each zero byte; only the lowest one is sure, which is all we need.
-std::uint64_t zeroBytes(std::uint64_t word)
+[[maybe_unused]] std::uint64_t zeroBytes(std::uint64_t word)
 {
     return (word - everyByte) & ~word & (0x80 * everyByte);
 }
 
 // A mask of the bytes below the lowest zero byte that zeroBytes found.
-std::uint64_t lowBytesBefore(std::uint64_t zeros)
+[[maybe_unused]] std::uint64_t lowBytesBefore(std::uint64_t zeros)
 {
     return ((zeros & (0 - zeros)) >> 7) - 1;
 }
 
-// addOutcome(row, outcomeFromGoals(goalsFor, goalsAgainst), c) without the words, and
-// without branches: results are as unpredictable as football.
-void addGoals(TeamRecord& row, int goalsFor, int goalsAgainst, const Championship& c)
-{
-    const int forfeited = goalsFor == forfeitGoals;
-    const int wonByForfeit = !forfeited & (goalsAgainst == forfeitGoals);
-    const int normal = !forfeited & !wonByForfeit;
-    const int won = wonByForfeit | (normal & (goalsFor > goalsAgainst));
-    const int lost = normal & (goalsFor < goalsAgainst);
-    const int drawn = normal & (goalsFor == goalsAgainst);
-    row.won += won;
-    row.drawn += drawn;
-    row.lost += lost + forfeited;
-    row.points += won * c.winPoints + drawn * c.drawPoints + lost * c.lossPoints;
-    row.goalsFor += normal * goalsFor + wonByForfeit * 3;
-    row.goalsAgainst += normal * goalsAgainst + forfeited * 3;
-    ++row.played;
-}
+// What the matches of each name class of an index add up to: how many ended in each
+// result, and the goals. Points and matches played follow from the counts.
+struct ClassTallies {
+    enum Result { win, draw, loss, forfeit, resultCount };
+    std::array<std::array<int, maxTeams + 1>, resultCount> counts{};
+    std::array<int, maxTeams + 1> goalsFor{};
+    std::array<int, maxTeams + 1> goalsAgainst{};
+
+    // addOutcome(outcomeFromGoals(scored, conceded)), without the words and the branches:
+    // results are as unpredictable as football.
+    void add(int k, int scored, int conceded)
+    {
+        const bool forfeited = scored == forfeitGoals;
+        const bool wonByForfeit = !forfeited && conceded == forfeitGoals;
+        const bool normal = !forfeited && !wonByForfeit;
+        const int compared = 1 + (scored < conceded) - (scored > conceded); // win, draw, loss
+        ++counts[forfeited ? forfeit : wonByForfeit ? win : compared][k];
+        goalsFor[k] += normal ? scored : wonByForfeit ? 3 : 0;
+        goalsAgainst[k] += normal ? conceded : forfeited ? 3 : 0;
+    }
+
+    void addTo(TeamRecord& row, int k, const Championship& c) const
+    {
+        row.won += counts[win][k];
+        row.drawn += counts[draw][k];
+        row.lost += counts[loss][k] + counts[forfeit][k];
+        row.played += counts[win][k] + counts[draw][k] + counts[loss][k] + counts[forfeit][k];
+        row.points +=
+            counts[win][k] * c.winPoints + counts[draw][k] * c.drawPoints + counts[loss][k] * c.lossPoints;
+        row.goalsFor += goalsFor[k];
+        row.goalsAgainst += goalsAgainst[k];
+    }
+};
 
 int clampedFirst(int first)
 {
@@ -67,6 +86,22 @@ int clampedLast(const Championship& c, int last)
 {
     static_assert(TeamName::fieldSize == 2 * sizeof(std::uint64_t));
     Key key;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The sixteen bytes at once: clear those from the terminating zero on (they carry no
+    // meaning), then fold a to z.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name.bytes.data()));
+    const unsigned zeros =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
+    const int length = zeros != 0 ? std::countr_zero(zeros) : 16;
+    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    __m128i text = _mm_and_si128(bytes, _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(length)), positions));
+    // Signed compares: bytes above 127 are negative and never taken for small letters.
+    const __m128i small = _mm_and_si128(_mm_cmpgt_epi8(text, _mm_set1_epi8('a' - 1)),
+                                        _mm_cmplt_epi8(text, _mm_set1_epi8('z' + 1)));
+    text = _mm_sub_epi8(text, _mm_and_si128(small, _mm_set1_epi8(0x20)));
+    key.low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(text));
+    key.high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(text, text)));
+#else
     std::memcpy(&key.low, name.bytes.data(), sizeof key.low);
     std::memcpy(&key.high, name.bytes.data() + sizeof key.low, sizeof key.high);
     if constexpr (std::endian::native == std::endian::little) {
@@ -85,6 +120,7 @@ int clampedLast(const Championship& c, int last)
     }
     key.low = foldWord(key.low);
     key.high = foldWord(key.high);
+#endif
     return key;
 }
 
@@ -108,7 +144,7 @@ int SlotIndex::nameClass(const TeamName& name) const
 }
 
 SlotIndex::SlotIndex(const Championship& c, const TeamTable& rows, int first, int last, SideFilter sides)
-    : first_(clampedFirst(first)), last_(clampedLast(c, last))
+    : first_(clampedFirst(first)), last_(clampedLast(c, last)), sides_(sides)
 {
     const int n = std::min(c.teamCount, maxTeams);
     int classCount = 0;
@@ -128,10 +164,10 @@ SlotIndex::SlotIndex(const Championship& c, const TeamTable& rows, int first, in
             const auto& names = c.slotTeams[d][m];
             auto& classes = slotClasses_[d][m];
             if (sides == SideFilter::Home) {
-                classes[1] = static_cast<std::uint8_t>(nameClass(names[1]));
+                classes[1] = static_cast<std::uint8_t>(find(keyOf(names[1])));
             } else if (sides == SideFilter::Both) {
-                classes[1] = static_cast<std::uint8_t>(nameClass(names[1]));
-                classes[2] = static_cast<std::uint8_t>(nameClass(names[2]));
+                classes[1] = static_cast<std::uint8_t>(find(keyOf(names[1])));
+                classes[2] = static_cast<std::uint8_t>(find(keyOf(names[2])));
                 classes[0] = classes[1] == classes[2];
             } else {
                 // The home side is not looked up, only compared with the away side.
@@ -143,17 +179,18 @@ SlotIndex::SlotIndex(const Championship& c, const TeamTable& rows, int first, in
     }
 }
 
-void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows, SideFilter filter)
+void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows, SideFilter filter,
+                  int first, int last)
 {
     // The tallies of each name class; rows whose names fold alike share theirs. The rows
     // start at zero, so adding the sums is adding match by match.
-    std::array<TeamRecord, maxTeams + 1> sums{};
+    ClassTallies sums;
     const bool homeSide = filter != SideFilter::Away;
     const bool awaySide = filter != SideFilter::Home;
     const int slots = c.slotsPerMatchday();
     // countedOn[k]: the last matchday in which class k had its match.
     std::array<int, maxTeams + 1> countedOn{};
-    for (int d = index.first(); d <= index.last(); ++d) {
+    for (int d = std::max(first, index.first()); d <= std::min(last, index.last()); ++d) {
         for (int m = 1; m <= slots; ++m) {
             const int homeGoals = c.slotGoals[d][m][1];
             if (homeGoals == notPlayedGoals)
@@ -165,37 +202,29 @@ void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows
             // counts; named on both sides, the team is the home team.
             if (homeSide && home != 0 && countedOn[home] != d) {
                 countedOn[home] = d;
-                addGoals(sums[home], homeGoals, awayGoals, c);
+                sums.add(home, homeGoals, awayGoals);
             }
             if (awaySide && away != 0 && countedOn[away] != d) {
                 countedOn[away] = d;
                 if (index.sameTeamOnBothSides(d, m))
-                    addGoals(sums[away], homeGoals, awayGoals, c);
+                    sums.add(away, homeGoals, awayGoals);
                 else
-                    addGoals(sums[away], awayGoals, homeGoals, c);
+                    sums.add(away, awayGoals, homeGoals);
             }
         }
     }
     const int n = std::min(c.teamCount, maxTeams);
     for (int t = 1; t <= n; ++t) {
-        const TeamRecord& sum = sums[index.nameClass(rows[t].name)];
-        TeamRecord& row = rows[t];
-        row.points += sum.points;
-        row.played += sum.played;
-        row.won += sum.won;
-        row.drawn += sum.drawn;
-        row.lost += sum.lost;
-        row.goalsFor += sum.goalsFor;
-        row.goalsAgainst += sum.goalsAgainst;
+        sums.addTo(rows[t], index.nameClass(rows[t].name), c);
     }
 }
 
-MeetingTable::MeetingTable(const Championship& c, const SlotIndex& index)
+MeetingTable::MeetingTable(const Championship& c, const SlotIndex& index, int first, int last)
 {
     const int slots = c.slotsPerMatchday();
     // foundOn[a][b] (a < b): the last matchday in which the pair was found.
     std::array<std::array<int, maxTeams + 1>, maxTeams + 1> foundOn{};
-    for (int d = index.first(); d <= index.last(); ++d) {
+    for (int d = std::max(first, index.first()); d <= std::min(last, index.last()); ++d) {
         for (int m = 1; m <= slots; ++m) {
             const int h = index.slotClass(d, m, 1);
             const int v = index.slotClass(d, m, 2);

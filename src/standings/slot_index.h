@@ -32,6 +32,7 @@ public:
     int slotClass(int d, int m, int side) const { return slotClasses_[d][m][side]; }
     // Known for an index of both sides or of the away side.
     bool sameTeamOnBothSides(int d, int m) const { return slotClasses_[d][m][0] != 0; }
+    SideFilter sides() const { return sides_; }
 
 private:
     struct Key {
@@ -50,16 +51,20 @@ private:
     std::array<std::array<std::array<std::uint8_t, 3>, maxSlots + 1>, maxMatchdays + 1> slotClasses_{};
     int first_ = 1;
     int last_ = 0;
+    SideFilter sides_ = SideFilter::Both;
 };
 
-// tallyMatches on an index built for the same rows, with the filter's sides indexed.
-void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows, SideFilter filter);
+// tallyMatches on an index of the same names with the filter's sides indexed; matchdays
+// first..last within the index's.
+void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows, SideFilter filter,
+                  int first, int last);
 
 // The head-to-head of every pair of names of an index of both sides, gathered in one pass
 // over its slots.
 class MeetingTable {
 public:
-    MeetingTable(const Championship& c, const SlotIndex& index);
+    // Matchdays first..last within the index's.
+    MeetingTable(const Championship& c, const SlotIndex& index, int first, int last);
     // headToHead(a, b) for two different name classes (rows whose names fold alike share
     // a class and meet the same slots, so one record serves them all).
     bool ahead(int a, int b) const;

@@ -22,10 +22,40 @@ int rowCount(const Championship& c)
     return std::min(c.teamCount, maxTeams);
 }
 
+// No name changes while computeCurrentView runs, so the index of both sides that its
+// overall computation builds serves every table computed after it in the same call.
+class SharedIndexScope {
+public:
+    explicit SharedIndexScope(const Championship& c) : previous_(current_), owner_(&c) { current_ = this; }
+    ~SharedIndexScope() { current_ = previous_; }
+    SharedIndexScope(const SharedIndexScope&) = delete;
+    SharedIndexScope& operator=(const SharedIndexScope&) = delete;
+
+    // The index of the overall computation in progress or done in this call, if any.
+    static std::optional<detail::SlotIndex>* of(const Championship& c)
+    {
+        return current_ != nullptr && current_->owner_ == &c ? &current_->index_ : nullptr;
+    }
+
+private:
+    static thread_local SharedIndexScope* current_;
+    SharedIndexScope* previous_;
+    const Championship* owner_;
+    std::optional<detail::SlotIndex> index_;
+};
+
+thread_local SharedIndexScope* SharedIndexScope::current_ = nullptr;
+
+const detail::SlotIndex* sharedIndex(const Championship& c)
+{
+    const auto* shared = SharedIndexScope::of(c);
+    return shared != nullptr && shared->has_value() ? &**shared : nullptr;
+}
+
 // Orders a standings table; the head-to-head is worked out only once a full tie needs it.
 class StandingsOrder {
 public:
-    // index, when given, must cover the same rows and matchdays first..last.
+    // index, when given, must hold the names of rows and cover matchdays first..last.
     StandingsOrder(const Championship& c, const TeamTable& rows, bool headToHeadApplies, int first, int last,
                    const detail::SlotIndex* index)
         : c_(c), rows_(rows), applies_(headToHeadApplies), first_(first), last_(last), index_(index)
@@ -56,7 +86,7 @@ private:
         if (classA == classB)
             return false;
         if (!meetings_)
-            meetings_.emplace(c_, *index_);
+            meetings_.emplace(c_, *index_, first_, last_);
         return meetings_->ahead(classA, classB);
     }
 
@@ -107,24 +137,34 @@ void computeOverallStandings(Championship& c)
 {
     for (int t = 1; t <= rowCount(c); ++t)
         c.teams[t].clearTallies();
-    const detail::SlotIndex index(c, c.teams, 1, c.matchdayCount);
-    detail::tallyIndexed(c, index, c.teams, SideFilter::Both);
+    std::optional<detail::SlotIndex> own;
+    auto* shared = SharedIndexScope::of(c);
+    const detail::SlotIndex& index =
+        (shared != nullptr ? *shared : own).emplace(c, c.teams, 1, c.matchdayCount);
+    detail::tallyIndexed(c, index, c.teams, SideFilter::Both, 1, c.matchdayCount);
     sortTeamsIndexed(c, &index);
 }
 
 void computeSideStandings(Championship& c, int side)
 {
     startViewRows(c);
-    tallyMatches(c, c.viewRows, 1, c.matchdayCount, side == 1 ? SideFilter::Home : SideFilter::Away);
+    const SideFilter filter = side == 1 ? SideFilter::Home : SideFilter::Away;
+    if (const detail::SlotIndex* shared = sharedIndex(c))
+        detail::tallyIndexed(c, *shared, c.viewRows, filter, 1, c.matchdayCount);
+    else
+        tallyMatches(c, c.viewRows, 1, c.matchdayCount, filter);
     sortViewRowsIndexed(c, nullptr);
 }
 
 void computeRangeStandings(Championship& c)
 {
     startViewRows(c);
-    const detail::SlotIndex index(c, c.viewRows, c.rangeFirst, c.rangeLast);
-    detail::tallyIndexed(c, index, c.viewRows, SideFilter::Both);
-    // The index covers the range, so the head-to-head can use it only in the range view.
+    std::optional<detail::SlotIndex> own;
+    const detail::SlotIndex* shared = sharedIndex(c);
+    const detail::SlotIndex& index =
+        shared != nullptr ? *shared : own.emplace(c, c.viewRows, c.rangeFirst, c.rangeLast);
+    detail::tallyIndexed(c, index, c.viewRows, SideFilter::Both, c.rangeFirst, c.rangeLast);
+    // Only the range view sorts with the head-to-head, which then reads the same index.
     sortViewRowsIndexed(c, c.currentView == intermediateView ? &index : nullptr);
 }
 
@@ -198,6 +238,7 @@ int countMatchdaysPlayed(const Championship& c)
 
 void computeCurrentView(Championship& c)
 {
+    const SharedIndexScope scope(c);
     if (!c.overallCurrent && c.currentView != 311) {
         computeOverallStandings(c);
         c.matchdaysPlayed = countMatchdaysPlayed(c);

@@ -207,6 +207,9 @@ TEST(TallyMatches, AgreesWithSlotBySlotReading)
         for (int t = 0; t < n; ++t)
             teams.push_back(names[random() % names.size()]);
         Championship c = makeChampionship(teams);
+        c.winPoints = static_cast<int>(random() % 5);
+        c.drawPoints = static_cast<int>(random() % 3);
+        c.lossPoints = static_cast<int>(random() % 2);
         c.matchdayCount = 1 + static_cast<int>(random() % 5);
         for (int d = 1; d <= c.matchdayCount; ++d) {
             for (int m = 1; m <= maxSlots; ++m) {

@@ -256,6 +256,8 @@ TEST(OverallStandings, AgreesWithTheHeadToHeadOfEachComparison)
             teams[1] = "a"; // folds like A
         Championship c = makeChampionship(teams);
         c.winPoints = 1 + static_cast<int>(random() % 3);
+        c.drawPoints = static_cast<int>(random() % 2);
+        c.lossPoints = static_cast<int>(random() % 2);
         c.matchdayCount = 1 + static_cast<int>(random() % 6);
         for (int d = 1; d <= c.matchdayCount; ++d) {
             for (int m = 1; m <= n / 2; ++m) {
