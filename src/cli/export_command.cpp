@@ -9,24 +9,6 @@
 
 namespace scorivel::cli {
 
-namespace {
-
-// The block goes out in one piece: to standard output, or appended to or replacing OUT.
-bool writeOutput(const ViewOptions& options, const std::string& bytes)
-{
-    if (!options.output) {
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-        return std::fflush(stdout) == 0 && written;
-    }
-    std::FILE* file = std::fopen(options.output->c_str(), options.append ? "ab" : "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
-} // namespace
-
 int runExport(const std::vector<std::string>& args)
 {
     std::string error;
@@ -47,7 +29,7 @@ int runExport(const std::vector<std::string>& args)
         writeMatchdayResults(block, *c, c->shownMatchday, championshipGoals(*c));
     else
         exportView(block, *c);
-    if (!writeOutput(*options, block.data)) {
+    if (!writeCommandOutput(*options, block.data)) {
         reportExportWriteFailure(platform);
         return 1;
     }

@@ -253,4 +253,17 @@ int reportUsageError(std::string_view command, const std::string& error)
     return 2;
 }
 
+bool writeCommandOutput(const ViewOptions& options, const std::string& bytes)
+{
+    if (!options.output) {
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+        return std::fflush(stdout) == 0 && written;
+    }
+    std::FILE* file = std::fopen(options.output->c_str(), options.append ? "ab" : "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
 } // namespace scorivel::cli

@@ -40,4 +40,7 @@ int loadSeasonView(const ViewOptions& options, Championship& c, Platform& platfo
 // Prints "scorivel-cli COMMAND: ERROR" on stderr and returns the usage exit code 2.
 int reportUsageError(std::string_view command, const std::string& error);
 
+// Standard output, or -o OUT replaced or appended to (--append), in one piece.
+bool writeCommandOutput(const ViewOptions& options, const std::string& bytes);
+
 } // namespace scorivel::cli

@@ -11,24 +11,6 @@
 
 namespace scorivel::cli {
 
-namespace {
-
-// Standard output, or OUT replaced or appended to, as export does.
-bool writeTrace(const ViewOptions& options, const std::string& trace)
-{
-    if (!options.output) {
-        const bool written = std::fwrite(trace.data(), 1, trace.size(), stdout) == trace.size();
-        return std::fflush(stdout) == 0 && written;
-    }
-    std::FILE* file = std::fopen(options.output->c_str(), options.append ? "ab" : "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(trace.data(), 1, trace.size(), file) == trace.size();
-    return std::fclose(file) == 0 && written;
-}
-
-} // namespace
-
 int runTrace(const std::vector<std::string>& args)
 {
     std::string error;
@@ -64,7 +46,7 @@ int runTrace(const std::vector<std::string>& args)
         paintView(surface, *c);
     }
 
-    if (!writeTrace(*options, surface.trace())) {
+    if (!writeCommandOutput(*options, surface.trace())) {
         std::fputs("scorivel-cli trace: the trace could not be written\n", stderr);
         return 1;
     }
