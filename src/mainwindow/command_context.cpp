@@ -1,5 +1,7 @@
 #include "mainwindow/command_context.h"
 
+#include "model/text.h"
+
 namespace scorivel {
 
 void resetWithSettings(CommandContext& ctx)
@@ -26,7 +28,7 @@ std::string windowTitle(std::string_view name)
 {
     if (name.empty())
         return "Scorivel - [Sans nom]";
-    return "Scorivel - [" + std::string(name) + "]";
+    return "Scorivel - [" + utf8ToWindows1252(name) + "]";
 }
 
 std::string lowerCaseName(std::string_view name)

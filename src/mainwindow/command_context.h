@@ -26,7 +26,8 @@ void viewCommand(CommandContext& ctx, int view);
 // Command 311: the overall standings, recomputed only when they are out of date.
 void showOverallStandings(CommandContext& ctx);
 
-// "Scorivel - [Sans nom]" or "Scorivel - [name]".
+// "Scorivel - [Sans nom]" or "Scorivel - [name]"; name is a file name as the system
+// spells it (UTF-8), the title Windows-1252 like every text of the window.
 std::string windowTitle(std::string_view name);
 
 // The name with the letters A to Z folded to lower case, as the title shows it.

@@ -48,12 +48,13 @@ struct ExportTarget {
 
 std::optional<ExportTarget> chooseExportFile(Championship& c, Platform& platform)
 {
+    // Built once: Cancel in the question shows this same dialog again.
+    FileDialogRequest request;
+    request.title = "Exporter";
+    request.filterDescription = "Fichier texte (*.txt)";
+    request.pattern = c.exportFileName;
+    request.defaultExtension = "txt";
     for (;;) {
-        FileDialogRequest request;
-        request.title = "Exporter";
-        request.filterDescription = "Fichier texte (*.txt)";
-        request.pattern = c.exportFileName;
-        request.defaultExtension = "txt";
         const auto chosen = platform.saveFileName(request);
         if (!chosen)
             return std::nullopt;

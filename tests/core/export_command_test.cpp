@@ -92,7 +92,7 @@ TEST_F(ExportCommandTest, CancelInTheQuestionBringsTheDialogBack)
     platform.nextSaveNames.push_back(fresh);
     exportCurrentView(*c, platform);
     ASSERT_EQ(platform.saveRequests.size(), 2u);
-    EXPECT_EQ(platform.saveRequests[1].pattern, "Ancien.txt");
+    EXPECT_EQ(platform.saveRequests[1].pattern, "scorivel.txt") << "the same dialog comes back";
     EXPECT_EQ(windowfakes::readBytes(existing), "avant\r\n");
     EXPECT_EQ(windowfakes::readBytes(fresh), block());
     EXPECT_EQ(c->exportFileName, "nouveau.txt");

@@ -235,6 +235,27 @@ TEST_F(FileCommandsTest, CommandLineOpen)
     EXPECT_EQ(window.title, "Scorivel - [" + lowerCaseName(path) + "]");
 }
 
+TEST_F(FileCommandsTest, TheTitleShowsAccentedFileNames)
+{
+    // File names are UTF-8 on disk; the title, like every text of the window, is Windows-1252.
+    const std::string folder = dir.file("\xC3\x89t\xC3\xA9");
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/D\xC3\xA9"
+                                      "fi.VRP";
+    windowfakes::writeSmallSeasonFile(path);
+
+    platform.nextOpenNames.push_back(path);
+    controller->command(102);
+    EXPECT_EQ(view.title, "Scorivel - [d\xE9"
+                          "fi.vrp]");
+
+    RecordingPlatform answers;
+    FakeView window;
+    MainController started(answers, dialogs, settings, window);
+    started.setupWindow(path);
+    EXPECT_EQ(window.title, "Scorivel - [" + utf8ToWindows1252(path) + "]");
+}
+
 TEST_F(FileCommandsTest, CommandLineOpenOfAMissingFile)
 {
     RecordingPlatform answers;

@@ -79,6 +79,16 @@ private slots:
         QCOMPARE(window.matchday(), 2);
         QVERIFY(platform.messages.empty());
 
+        // As in any dialog, Enter presses the button that has the focus; OK only otherwise.
+        button(&window, "button240")->setFocus();
+        QTest::keyClick(button(&window, "button240"), Qt::Key_Return);
+        QCOMPARE(window.matchday(), 3);
+        QVERIFY(window.isVisible());
+        button(&window, "button250")->setFocus();
+        QTest::keyClick(button(&window, "button250"), Qt::Key_Return);
+        QCOMPARE(window.matchday(), 2);
+        QVERIFY(window.isVisible());
+
         // Through the run function: the matchday where the window was left comes back.
         QTimer::singleShot(0, [] {
             auto* shown = QApplication::activeModalWidget();
