@@ -9,6 +9,13 @@
 
 namespace scorivel::cli {
 
+namespace {
+
+// Far above any season text (42 matchdays of 11 short lines), low enough to stay in memory.
+constexpr std::size_t maxSeasonTextSize = std::size_t{16} << 20;
+
+} // namespace
+
 int runImport(const std::vector<std::string>& args)
 {
     if (args.size() != 2 || args[0].empty() || args[1].empty() || args[0][0] == '-' || args[1][0] == '-') {
@@ -17,7 +24,7 @@ int runImport(const std::vector<std::string>& args)
     }
     const std::string& seasonPath = args[0];
     ConsolePlatform platform;
-    const FileContents contents = readWholeFile(seasonPath);
+    const FileContents contents = readFileUpTo(seasonPath, maxSeasonTextSize);
     if (contents.error != FileReadError::None) {
         showErrorBox(platform, readFailureText(contents.error, seasonPath));
         return 1;

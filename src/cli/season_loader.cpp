@@ -219,7 +219,7 @@ int loadSeasonView(const ViewOptions& options, Championship& c, Platform& platfo
     const std::string settingsPath = options.settingsPath ? *options.settingsPath : defaultSettingsPath();
     if (options.settingsPath) {
         // A settings file named on the command line must exist; the user's own may be missing.
-        const FileContents contents = readWholeFile(settingsPath);
+        const FileContents contents = readFileUpTo(settingsPath, maxSettingsFileSize);
         if (contents.error != FileReadError::None) {
             showErrorBox(platform, readFailureText(contents.error, settingsPath));
             return 1;

@@ -165,7 +165,7 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
 
 int SettingsFile::readInteger(std::string_view section, std::string_view key, int defaultValue) const
 {
-    const FileContents file = readWholeFile(path_);
+    const FileContents file = readFileUpTo(path_, maxSettingsFileSize);
     if (file.error != FileReadError::None)
         return defaultValue;
     const std::vector<Line> lines = splitLines(file.bytes);
@@ -177,7 +177,7 @@ int SettingsFile::readInteger(std::string_view section, std::string_view key, in
 
 void SettingsFile::writeInteger(std::string_view section, std::string_view key, int value)
 {
-    const FileContents file = readWholeFile(path_);
+    const FileContents file = readFileUpTo(path_, maxSettingsFileSize);
     if (file.error != FileReadError::None && file.error != FileReadError::Missing)
         return; // never replace a file that exists but cannot be read
     const std::vector<Line> lines = splitLines(file.bytes);

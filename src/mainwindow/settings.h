@@ -2,10 +2,15 @@
 
 #include "model/championship.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace scorivel {
+
+// A larger settings file is taken as unreadable: a real one is a few hundred bytes, and
+// reading an endless device must not fill the memory.
+constexpr std::size_t maxSettingsFileSize = std::size_t{1} << 20;
 
 // The profile file "scorivel.ini": sections, keys, integer values. Section and key
 // names are Windows-1252 bytes ("d\xE9faite"). Writing a key keeps every other line.

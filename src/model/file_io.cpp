@@ -167,6 +167,16 @@ FileContents readWholeFile(const std::string& path, std::size_t maxBytes)
     return result;
 }
 
+FileContents readFileUpTo(const std::string& path, std::size_t limit)
+{
+    FileContents result = readWholeFile(path, limit + 1);
+    if (result.error == FileReadError::None && result.bytes.size() > limit) {
+        result.error = FileReadError::TooLarge;
+        result.bytes.clear();
+    }
+    return result;
+}
+
 std::string readFailureText(FileReadError error, const std::string& path)
 {
     const std::string name = utf8ToWindows1252(path);
@@ -180,6 +190,8 @@ std::string readFailureText(FileReadError error, const std::string& path)
         return "Le fichier " + quoted + w1252(" ne peut pas être ouvert : accès refusé.");
     case FileReadError::IsFolder:
         return quoted + w1252(" est un dossier, pas un fichier.");
+    case FileReadError::TooLarge:
+        return "Le fichier " + quoted + " est trop volumineux.";
     case FileReadError::ReadError:
         break;
     }

@@ -11,7 +11,7 @@ namespace scorivel {
 
 // The one layer that touches files. Everything above it works on bytes.
 
-enum class FileReadError { None, Missing, NotPermitted, IsFolder, ReadError };
+enum class FileReadError { None, Missing, NotPermitted, IsFolder, ReadError, TooLarge };
 
 struct FileContents {
     FileReadError error = FileReadError::None;
@@ -20,6 +20,10 @@ struct FileContents {
 
 // The whole file, read in binary, or its first maxBytes bytes.
 FileContents readWholeFile(const std::string& path, std::size_t maxBytes = static_cast<std::size_t>(-1));
+
+// The whole file when it holds at most limit bytes; otherwise TooLarge and no bytes, so
+// that a huge file or an endless device (/dev/zero) cannot fill the memory.
+FileContents readFileUpTo(const std::string& path, std::size_t limit);
 
 // Why a file could not be read, naming it; Windows-1252 (the path is taken as UTF-8).
 std::string readFailureText(FileReadError error, const std::string& path);

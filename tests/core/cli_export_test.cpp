@@ -166,6 +166,22 @@ TEST(CliImport, ErrorsNameTheLineAndWriteNothing)
     EXPECT_EQ(runCli(dir.path(), {"import", dir.file("bad.txt"), dir.file("a.vrp"), "more"}).exitCode, 2);
 }
 
+TEST(CliImport, AnEndlessInputIsRefused)
+{
+    test::TempDir dir;
+    const CliRun import = runCli(dir.path(), {"import", "/dev/zero", dir.file("out.vrp")});
+    EXPECT_EQ(import.exitCode, 1);
+    EXPECT_NE(import.err.find("trop volumineux"), std::string::npos) << import.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.vrp")));
+
+    std::filesystem::copy_file(seasonsDir + "/worldcup-groupE-1994.txt", dir.file("group.txt"));
+    ASSERT_EQ(runCli(dir.path(), {"import", dir.file("group.txt"), dir.file("group.vrp")}).exitCode, 0);
+    const CliRun exported =
+        runCli(dir.path(), {"export", dir.file("group.vrp"), "311", "--settings", "/dev/zero"});
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_NE(exported.err.find("trop volumineux"), std::string::npos) << exported.err;
+}
+
 TEST(CliImport, BytesAboveOneHundredTwentySevenNeverCrash)
 {
     test::TempDir dir;

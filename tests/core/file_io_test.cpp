@@ -69,6 +69,21 @@ TEST(ReadWholeFile, TellsWhyAFileCannotBeRead)
     }
 }
 
+TEST(ReadFileUpTo, RefusesWhatIsLongerThanTheLimit)
+{
+    TempDir dir;
+    writeFileBytes(dir.file("f"), "abcd");
+    EXPECT_EQ(readFileUpTo(dir.file("f"), 4).bytes, "abcd");
+    const FileContents tooLong = readFileUpTo(dir.file("f"), 3);
+    EXPECT_EQ(tooLong.error, FileReadError::TooLarge);
+    EXPECT_TRUE(tooLong.bytes.empty());
+    EXPECT_EQ(readFileUpTo(dir.file("absent"), 3).error, FileReadError::Missing);
+    // A device that never ends is refused instead of filling the memory.
+    EXPECT_EQ(readFileUpTo("/dev/zero", 1000).error, FileReadError::TooLarge);
+    EXPECT_EQ(readFailureText(FileReadError::TooLarge, "a.txt"),
+              "Le fichier \xAB a.txt \xBB est trop volumineux.");
+}
+
 TEST(ReadWholeFile, FailureTextsNameTheFile)
 {
     EXPECT_EQ(readFailureText(FileReadError::NotPermitted, "/tmp/\xC3\xA9t\xC3\xA9.vrp"),

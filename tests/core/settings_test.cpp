@@ -205,6 +205,15 @@ TEST_F(Settings, AFailedWriteIsSilentAndTouchesNothing)
     EXPECT_EQ(underAFile.readInteger("options", "serie", 8), 8);
 }
 
+TEST_F(Settings, AnOversizedFileIsUnreadableAndKeptAsItIs)
+{
+    const std::string huge = "[options]\nserie=5\n" + std::string(maxSettingsFileSize, ';') + "\n";
+    write(huge);
+    EXPECT_EQ(read().serie, 8);
+    settings.writeInteger("options", "serie", 9);
+    EXPECT_EQ(contents(), huge);
+}
+
 TEST(SettingsLocation, FollowsXdgConfigHome)
 {
     const char* saved = std::getenv("XDG_CONFIG_HOME");
