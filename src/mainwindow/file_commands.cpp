@@ -81,9 +81,11 @@ void FileCommands::openChampionship()
 
 void FileCommands::forgetUnreadFile()
 {
-    // A file that is no championship must not be replaced by a later Save without asking.
+    // A file that is no championship must not be replaced by a later Save without asking,
+    // and the title must not name a file whose content is not the one shown.
     ctx_.c.fileName.clear();
     titleName_.clear();
+    ctx_.view.setTitle(windowTitle(""));
 }
 
 bool FileCommands::writeAndRetitle()

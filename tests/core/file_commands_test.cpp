@@ -106,6 +106,22 @@ TEST_F(FileCommandsTest, OpenOfAFileThatIsNoChampionship)
     EXPECT_EQ(windowfakes::readBytes(path), "Lens-Nantes 2-1\r\n");
 }
 
+TEST_F(FileCommandsTest, AFailedOpenAfterAGoodOneNamesNoFile)
+{
+    const std::string good = dir.file("saison.vrp");
+    windowfakes::writeSmallSeasonFile(good);
+    const std::string bad = dir.file("notes.vrp");
+    windowfakes::writeBytes(bad, "pas une saison");
+    platform.nextOpenNames.push_back(good);
+    controller->command(102);
+    ASSERT_EQ(view.title, "Scorivel - [saison.vrp]");
+    platform.nextOpenNames.push_back(bad);
+    controller->command(102);
+    // The record is empty now: the title must not go on naming the first file.
+    EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
+    EXPECT_TRUE(c().fileName.empty());
+}
+
 TEST_F(FileCommandsTest, OpenWhenModifiedAsksFirst)
 {
     const std::string path = dir.file("saison.vrp");
