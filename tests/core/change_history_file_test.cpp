@@ -117,7 +117,8 @@ TEST(ChangeHistoryFile, ASeasonWithoutChangesIsSavedAsBefore)
     EXPECT_EQ(encodeChampionship(c).size(), thirdGenerationSize(c));
     c.history.add({{24, 12, 2026, 14, 5, 31}, 1, "Lens-Nantes 2-0", "Lens-Nantes 2-1"});
     const std::string withHistory = encodeChampionship(c);
-    EXPECT_EQ(withHistory.size(), thirdGenerationSize(c) + 4 + 13 + 13 + encodeChangeHistory(c.history).size() + 13)
+    EXPECT_EQ(withHistory.size(),
+              thirdGenerationSize(c) + 4 + 13 + 13 + encodeChangeHistory(c.history).size() + 13)
         << "the marker, the opening record, the history, the closing record";
     Championship opened = test::resetRecord();
     std::string notice = "x";
