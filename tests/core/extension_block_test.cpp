@@ -141,7 +141,8 @@ TEST(ExtensionBlock, ADamagedOrNewerBlockLeavesTheSeasonAndSaysSo)
     const Championship c = seasonWithRules();
     const SplitFile file = split(c);
     const std::string& block = file.block;
-    ASSERT_EQ(block.substr(0, extensionMarker.size() + opening.size()), std::string(extensionMarker) + opening);
+    ASSERT_EQ(block.substr(0, extensionMarker.size() + opening.size()),
+              std::string(extensionMarker) + opening);
     ASSERT_EQ(block.substr(block.size() - closing.size()), closing);
     const std::string goodRules =
         block.substr(extensionMarker.size() + opening.size(),
@@ -227,9 +228,9 @@ TEST(ExtensionBlock, ANewerProgramsRecordsAreSavedBackByteForByte)
     const Championship c = seasonWithRules();
     const SplitFile file = split(c);
     const std::string marker(extensionMarker);
-    const std::string rules = file.block.substr(extensionMarker.size() + opening.size(),
-                                                file.block.size() - extensionMarker.size() - opening.size() -
-                                                    closing.size());
+    const std::string rules =
+        file.block.substr(extensionMarker.size() + opening.size(),
+                          file.block.size() - extensionMarker.size() - opening.size() - closing.size());
     const std::string notes = record("NOTE", 1, "notes");
     const std::string empty = record("ZZZZ", 7, "");
     const std::string binary =
@@ -241,14 +242,15 @@ TEST(ExtensionBlock, ANewerProgramsRecordsAreSavedBackByteForByte)
         std::string notice;
     } cases[] = {
         {"alone", marker + notes, notes, ""},
-        {"after the rules, in their order", marker + rules + notes + empty + binary, rules + notes + empty + binary,
-         ""},
+        {"after the rules, in their order", marker + rules + notes + empty + binary,
+         rules + notes + empty + binary, ""},
         {"before the rules: the known records come first", marker + binary + rules + notes,
          rules + binary + notes, ""},
         {"beside a damaged record",
          marker + notes + record("HIST", 1, "x").substr(0, 10) + "\x01\x02\x03\x04" + empty, notes + empty,
          damagedText},
-        {"beside a newer version of the rules", marker + record("RGLE", 2, "xyz") + notes, notes, unknownText},
+        {"beside a newer version of the rules", marker + record("RGLE", 2, "xyz") + notes, notes,
+         unknownText},
         {"a damaged one only", marker + notes.substr(0, notes.size() - 1) + "?", "", damagedText},
     };
     for (const auto& k : cases) {
@@ -350,9 +352,9 @@ TEST(ExtensionBlock, ABlockAnOlderScorivelSavedAgainReadsWhole)
     // them after the records it knows, in their order.
     Championship c = seasonWithRules();
     const SplitFile file = split(c);
-    const std::string rules = file.block.substr(extensionMarker.size() + opening.size(),
-                                                file.block.size() - extensionMarker.size() - opening.size() -
-                                                    closing.size());
+    const std::string rules =
+        file.block.substr(extensionMarker.size() + opening.size(),
+                          file.block.size() - extensionMarker.size() - opening.size() - closing.size());
     const std::string notes = record("NOTE", 1, "notes");
     const std::string marker(extensionMarker);
     const struct {
