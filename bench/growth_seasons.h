@@ -5,7 +5,6 @@
 // the instruction-count probe (tools/callgrind-growth) build the same inputs from here.
 
 #include "model/championship.h"
-#include "model/season_text.h"
 
 #include <algorithm>
 #include <array>
