@@ -217,6 +217,11 @@ void MainController::paint(Surface& surface)
     c_.selectedRow = shown.selectedRow;
 }
 
+AccessibleView MainController::accessibleView()
+{
+    return scorivel::accessibleView(shownChampionship());
+}
+
 void MainController::newChampionship(int)
 {
     files_.newChampionship();
