@@ -508,6 +508,30 @@ TEST(SeasonTextExport, RefusesWhatTheFormatCannotHold)
     comma->teams[1].name = "Lens, RC";
     EXPECT_NE(writeSeasonText(*comma).error.find("virgule"), std::string::npos);
 
+    // A name that would make its match lines read as a header, whatever the keyword.
+    for (const char* name :
+         {"deduction:x", "rules:x", "relegation:x", "title:x", "split:x", "zone:x", "#x", "matchday"}) {
+        SCOPED_TRACE(name);
+        auto header = freshRecord();
+        *header = *c;
+        header->teams[1].name = name;
+        header->slotTeams[1][1][1] = name;
+        EXPECT_NE(writeSeasonText(*header).error.find("un en-tête"), std::string::npos);
+    }
+    for (const char* name : {"Deduction:x", "FC:x", "a b:x", "zz"}) {
+        SCOPED_TRACE(name);
+        auto plain = freshRecord();
+        *plain = *c;
+        plain->teams[1].name = name;
+        plain->slotTeams[1][1][1] = name;
+        const SeasonTextWriteResult text = writeSeasonText(*plain);
+        ASSERT_TRUE(text.ok) << text.error;
+        const auto again = freshRecord();
+        ASSERT_TRUE(readSeasonText(text.text, *again).ok) << text.text;
+        EXPECT_EQ(again->slotTeams[1][1][1].view(), name);
+        EXPECT_EQ(again->slotGoals[1][1][1], 1);
+    }
+
     auto empty = freshRecord();
     *empty = *c;
     empty->matchdayCount = 2;
