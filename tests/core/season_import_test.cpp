@@ -547,7 +547,7 @@ TEST(CliImportFormats, ImportExportSeasonImportGivesTheSameFile)
     const test::CliRun imported = test::runCli(dir.path(), {"import", dir.file("de.txt"), dir.file("de.vrp"),
                                                             "--names", interopDir + "/de1213.names"});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
-    EXPECT_NE(imported.err.find("name 'Bor. M\xC3\xB6nchengladbach' -> 'M'gladbach'"), std::string::npos)
+    EXPECT_NE(imported.err.find("nom « Bor. M\xC3\xB6nchengladbach » devenu « M'gladbach »"), std::string::npos)
         << imported.err;
 
     const test::CliRun exported =
@@ -570,7 +570,7 @@ TEST(CliImportFormats, OptionsAndErrors)
     test::writeFileBytes(dir.file("self.csv"), "Round,Date,Team 1,FT,Team 2\n1,,Lens,1-0,Lens\n");
     const test::CliRun self = test::runCli(dir.path(), {"import", dir.file("self.csv"), dir.file("out.vrp")});
     EXPECT_EQ(self.exitCode, 1);
-    EXPECT_NE(self.err.find("self.csv: ligne 2: « Lens » joue contre elle-même; nothing written"),
+    EXPECT_NE(self.err.find("self.csv : ligne 2 : « Lens » joue contre elle-même ; rien n'a été écrit"),
               std::string::npos)
         << self.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.vrp")));
@@ -585,7 +585,7 @@ TEST(CliImportFormats, OptionsAndErrors)
         test::writeFileBytes(dir.file(name), text);
         const test::CliRun run = test::runCli(dir.path(), {"import", dir.file(name), dir.file("out.vrp")});
         EXPECT_EQ(run.exitCode, 1) << name;
-        EXPECT_NE(run.err.find("; nothing written"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(" ; rien n'a été écrit"), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir.file("out.vrp"))) << name;
     }
 
@@ -607,7 +607,7 @@ TEST(CliImportFormats, OptionsAndErrors)
     const test::CliRun map = test::runCli(
         dir.path(), {"import", dir.file("self.csv"), dir.file("out.vrp"), "--names", dir.file("map.txt")});
     EXPECT_EQ(map.exitCode, 1);
-    EXPECT_NE(map.err.find("map.txt: ligne 1: "), std::string::npos) << map.err;
+    EXPECT_NE(map.err.find("map.txt : ligne 1 : "), std::string::npos) << map.err;
 
     // Points come from the settings when the file has none.
     test::writeFileBytes(dir.file("ok.csv"), "Round,Date,Team 1,FT,Team 2\n1,,Lens,1-0,Metz\n");
