@@ -21,7 +21,9 @@ void printUsage()
                "                           [--settings FILE]\n"
                "       scorivel-cli rules\n"
                "       scorivel-cli explain FILE [--rules NAME] [--from A --to B] [--settings FILE]\n"
-               "       scorivel-cli history FILE\n",
+               "       scorivel-cli history FILE\n"
+               "       scorivel-cli publish FILE DIR [--title T] [--base-url URL] [--date DD-MM-YYYY]\n"
+               "                            [--bulletin-only]\n",
                stderr);
 }
 
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
         return scorivel::cli::runExplain(args);
     if (command == "history")
         return scorivel::cli::runHistory(args);
+    if (command == "publish")
+        return scorivel::cli::runPublish(args);
     if (command == "--version") {
         std::fputs("scorivel-cli " SCORIVEL_VERSION "\n", stdout);
         return 0;
