@@ -78,8 +78,8 @@ bool sameBytes(const fs::path& path, const std::string& bytes)
 
 } // namespace
 
-PublishSummary publishSeason(const Championship& c, const std::string& folderName, const PublicationOptions& options,
-                             const PublishProgress& progress)
+PublishSummary publishSeason(const Championship& c, const std::string& folderName,
+                             const PublicationOptions& options, const PublishProgress& progress)
 {
     PublishSummary summary;
     if (folderName.empty()) {

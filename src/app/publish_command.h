@@ -25,8 +25,8 @@ using PublishProgress = std::function<void(int done, int total)>;
 // or when it holds an earlier publication (its marker), refused otherwise. Only files whose
 // bytes change are written, each by a safe replace; the files of the earlier publication that
 // this one no longer has are removed; nothing outside the folder is touched.
-PublishSummary publishSeason(const Championship& c, const std::string& folder, const PublicationOptions& options,
-                             const PublishProgress& progress = {});
+PublishSummary publishSeason(const Championship& c, const std::string& folder,
+                             const PublicationOptions& options, const PublishProgress& progress = {});
 
 // "12 fichiers écrits, 30 inchangés dans « site »", Windows-1252.
 std::string publishSummaryText(const PublishSummary& summary, const std::string& folder);

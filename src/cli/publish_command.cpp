@@ -11,8 +11,8 @@ namespace scorivel::cli {
 
 namespace {
 
-constexpr const char* publishUsage =
-    "usage: scorivel-cli publish FILE DIR [--title T] [--base-url URL] [--date DD-MM-YYYY] [--bulletin-only]\n";
+constexpr const char* publishUsage = "usage: scorivel-cli publish FILE DIR [--title T] [--base-url URL] "
+                                     "[--date DD-MM-YYYY] [--bulletin-only]\n";
 
 bool isDate(const std::string& text)
 {

@@ -9,11 +9,11 @@ namespace {
 
 // Advance widths of Helvetica for the printable ASCII characters, in thousandths of the size.
 constexpr std::array<short, 95> helveticaWidths = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556,
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333,  278, 278, 556, 556, 556,
     556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667,
-    611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667,
-    667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500,
-    222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
+    611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667,  611, 722, 667, 944, 667,
+    667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278,  556, 556, 222, 222, 500,
+    222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500,  500, 334, 260, 334, 584};
 
 // Accented letters measure as the letter they carry; the rest of the upper half as an 'n'.
 char baseLetter(unsigned char ch)
@@ -109,8 +109,9 @@ void PdfDocument::fillRect(double x, double top, double width, double height, Co
 {
     if (pages_.empty())
         newPage();
-    pages_.back() += "q " + colourOperands(colour) + " rg " + number(x) + " " + number(pageHeight - top - height) +
-                     " " + number(width) + " " + number(height) + " re f Q\n";
+    pages_.back() += "q " + colourOperands(colour) + " rg " + number(x) + " " +
+                     number(pageHeight - top - height) + " " + number(width) + " " + number(height) +
+                     " re f Q\n";
 }
 
 void PdfDocument::line(double x1, double y1, double x2, double y2, double width, Colour colour)
@@ -118,7 +119,8 @@ void PdfDocument::line(double x1, double y1, double x2, double y2, double width,
     if (pages_.empty())
         newPage();
     pages_.back() += "q " + colourOperands(colour) + " RG " + number(width) + " w " + number(x1) + " " +
-                     number(pageHeight - y1) + " m " + number(x2) + " " + number(pageHeight - y2) + " l S Q\n";
+                     number(pageHeight - y1) + " m " + number(x2) + " " + number(pageHeight - y2) +
+                     " l S Q\n";
 }
 
 std::string PdfDocument::bytes() const
@@ -135,12 +137,14 @@ std::string PdfDocument::bytes() const
     objects.push_back("<< /Type /Catalog /Pages 2 0 R /Lang (fr) >>");
     objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
+    objects.push_back(
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
     objects.push_back("<< /Title " + pdfString(title_) + " /Producer (Scorivel) >>");
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R "
-                          "/F2 4 0 R >> >> /Contents " +
-                          std::to_string(7 + 2 * p) + " 0 R >>");
+        objects.push_back(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R "
+            "/F2 4 0 R >> >> /Contents " +
+            std::to_string(7 + 2 * p) + " 0 R >>");
         objects.push_back("<< /Length " + std::to_string(pages[p].size()) + " >>\nstream\n" + pages[p] +
                           "endstream");
     }
@@ -157,8 +161,8 @@ std::string PdfDocument::bytes() const
         std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
         out += entry;
     }
-    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Info 5 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
+           " /Root 1 0 R /Info 5 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     return out;
 }
 

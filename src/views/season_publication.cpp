@@ -201,9 +201,9 @@ struct Page {
 const std::vector<Page>& sitePages()
 {
     static const std::vector<Page> pages = {
-        {"index.html", "Classement"},   {"home.html", "Domicile"},         {"away.html", "Extérieur"},
-        {"attack.html", "Attaque"},     {"defence.html", "Défense"},       {"journees.html", "Journées"},
-        {"summary.html", "Bilan"},      {"positions.html", "Positions"},   {"points-race.html", "Points"},
+        {"index.html", "Classement"},     {"home.html", "Domicile"},       {"away.html", "Extérieur"},
+        {"attack.html", "Attaque"},       {"defence.html", "Défense"},     {"journees.html", "Journées"},
+        {"summary.html", "Bilan"},        {"positions.html", "Positions"}, {"points-race.html", "Points"},
         {"outlook.html", "Perspectives"}, {"check.html", "Contrôle"},      {"equipes.html", "Équipes"},
     };
     return pages;
@@ -217,10 +217,10 @@ struct ViewPage {
 const std::vector<ViewPage>& viewPages()
 {
     static const std::vector<ViewPage> pages = {
-        {ViewId::HomeStandings, "home.html"},       {ViewId::AwayStandings, "away.html"},
-        {ViewId::Attacks, "attack.html"},           {ViewId::Defences, "defence.html"},
-        {ViewId::Summary, "summary.html"},          {ViewId::PositionsChart, "positions.html"},
-        {ViewId::PointsRace, "points-race.html"},   {ViewId::Outlook, "outlook.html"},
+        {ViewId::HomeStandings, "home.html"},     {ViewId::AwayStandings, "away.html"},
+        {ViewId::Attacks, "attack.html"},         {ViewId::Defences, "defence.html"},
+        {ViewId::Summary, "summary.html"},        {ViewId::PositionsChart, "positions.html"},
+        {ViewId::PointsRace, "points-race.html"}, {ViewId::Outlook, "outlook.html"},
         {ViewId::SeasonCheck, "check.html"},
     };
     return pages;
@@ -259,7 +259,8 @@ public:
             out.push_back({"journees.html", matchdaysPage()});
             out.push_back({"equipes.html", teamsPage()});
             for (int i = 1; i <= rowCount(base_); ++i)
-                out.push_back({teamPages_.at(base_.teams[i].name.str()), teamPage(base_.teams[i].name.str())});
+                out.push_back(
+                    {teamPages_.at(base_.teams[i].name.str()), teamPage(base_.teams[i].name.str())});
             out.push_back({"feed.xml", feed()});
         }
         out.push_back({"bulletin.pdf", bulletin()});
@@ -277,13 +278,14 @@ private:
 
     Html page(const std::string& fileName, const std::string& title, const Html& body) const
     {
-        Html out = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
-                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-                   esc(title) + " - " + esc(siteTitle_) +
-                   "</title>\n<link rel=\"stylesheet\" href=\"style.css\">\n"
-                   "<link rel=\"alternate\" type=\"application/atom+xml\" title=\"Résultats des journées\" "
-                   "href=\"feed.xml\">\n</head>\n<body>\n<header>\n<p class=\"site\"><a href=\"index.html\">" +
-                   esc(siteTitle_) + "</a></p>\n<nav aria-label=\"Pages de la saison\">\n<ul>\n";
+        Html out =
+            "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+            esc(title) + " - " + esc(siteTitle_) +
+            "</title>\n<link rel=\"stylesheet\" href=\"style.css\">\n"
+            "<link rel=\"alternate\" type=\"application/atom+xml\" title=\"Résultats des journées\" "
+            "href=\"feed.xml\">\n</head>\n<body>\n<header>\n<p class=\"site\"><a href=\"index.html\">" +
+            esc(siteTitle_) + "</a></p>\n<nav aria-label=\"Pages de la saison\">\n<ul>\n";
         for (const Page& p : sitePages()) {
             out += "<li><a href=\"" + p.name + "\"";
             if (p.name == fileName)
@@ -291,7 +293,8 @@ private:
             out += ">" + esc(p.navText) + "</a></li>\n";
         }
         out += "</ul>\n</nav>\n</header>\n<main>\n" + body + "</main>\n<footer>\n<p>";
-        out += asOf_.empty() ? "Publié avec Scorivel." : "Publié avec Scorivel, à jour au " + esc(asOf_) + ".";
+        out +=
+            asOf_.empty() ? "Publié avec Scorivel." : "Publié avec Scorivel, à jour au " + esc(asOf_) + ".";
         out += "</p>\n</footer>\n</body>\n</html>\n";
         return out;
     }
@@ -306,7 +309,8 @@ private:
     {
         Html out;
         if (!table.fields.empty()) {
-            out += "<table class=\"rubriques\">\n<caption>" + esc(caption) + " : en bref</caption>\n<tbody>\n";
+            out +=
+                "<table class=\"rubriques\">\n<caption>" + esc(caption) + " : en bref</caption>\n<tbody>\n";
             for (std::size_t i = 0; i < table.fields.size(); ++i)
                 out += "<tr><th scope=\"row\">" + esc(table.fieldNames[i].title) + "</th><td" +
                        (isNumber(table.fields[i]) ? " class=\"num\"" : "") + ">" + esc(table.fields[i].text) +
@@ -348,10 +352,11 @@ private:
     {
         Html out = "<ul class=\"legende\" aria-label=\"Légende du classement\">\n";
         for (const Zone& zone : zones_)
-            out += "<li><span class=\"marque " + zone.cssClass + "\">" + zone.mark + "</span> " + esc(zone.name) +
-                   "</li>\n";
+            out += "<li><span class=\"marque " + zone.cssClass + "\">" + zone.mark + "</span> " +
+                   esc(zone.name) + "</li>\n";
         if (withForm)
-            out += "<li>Forme : les cinq derniers résultats, du plus ancien au plus récent (V victoire, N nul, D "
+            out += "<li>Forme : les cinq derniers résultats, du plus ancien au plus récent (V victoire, N "
+                   "nul, D "
                    "défaite)</li>\n";
         return out + "</ul>\n";
     }
@@ -375,27 +380,33 @@ private:
             const TeamRecord& row = c.teams[i];
             const int place = c.overallMarks.places[i] != 0 ? c.overallMarks.places[i] : i;
             const Zone* zone = zoneAt(zones_, i);
-            const bool favourite = !c.favouriteTeam.empty() && namesEqual(c.favouriteTeam.view(), row.name.view());
+            const bool favourite =
+                !c.favouriteTeam.empty() && namesEqual(c.favouriteTeam.view(), row.name.view());
             std::string classes = zone ? zone->cssClass : "";
             if (favourite)
                 classes += classes.empty() ? "favori" : " favori";
             out += classes.empty() ? "<tr>" : "<tr class=\"" + classes + "\">";
             out += "<td class=\"num\">" + std::to_string(place) + "</td><td class=\"zone\">" +
-                   (zone ? "<span class=\"marque " + zone->cssClass + "\" title=\"" + esc(zone->name) + "\">" +
-                               zone->mark + "</span>"
+                   (zone ? "<span class=\"marque " + zone->cssClass + "\" title=\"" + esc(zone->name) +
+                               "\">" + zone->mark + "</span>"
                          : Html{}) +
-                   "</td><th scope=\"row\">" + teamLink(row.name.view()) + (favourite ? " (favori)" : "") + "</th>";
-            out += "<td class=\"num\">" + std::to_string(row.points) + (c.overallMarks.deducted[i] ? "*" : "") +
-                   "</td>";
+                   "</td><th scope=\"row\">" + teamLink(row.name.view()) + (favourite ? " (favori)" : "") +
+                   "</th>";
+            out += "<td class=\"num\">" + std::to_string(row.points) +
+                   (c.overallMarks.deducted[i] ? "*" : "") + "</td>";
             for (const int value : {row.played, row.won, row.drawn, row.lost, row.goalsFor, row.goalsAgainst})
                 out += "<td class=\"num\">" + std::to_string(value) + "</td>";
             const int diff = row.goalDifference();
-            out += "<td class=\"num\">" + (diff > 0 ? "+" + std::to_string(diff) : std::to_string(diff)) + "</td>";
+            out += "<td class=\"num\">" + (diff > 0 ? "+" + std::to_string(diff) : std::to_string(diff)) +
+                   "</td>";
             const std::string form = formOf(c, row.name.view());
             out += "<td class=\"forme\">";
             for (std::size_t k = 0; k < form.size(); ++k)
                 out += std::string(k > 0 ? " " : "") + "<abbr class=\"r" + form[k] + "\" title=\"" +
-                       (form[k] == 'V' ? "victoire" : form[k] == 'N' ? "nul" : "défaite") + "\">" + form[k] + "</abbr>";
+                       (form[k] == 'V'   ? "victoire"
+                        : form[k] == 'N' ? "nul"
+                                         : "défaite") +
+                       "\">" + form[k] + "</abbr>";
             out += "</td></tr>\n";
         }
         out += "</tbody>\n</table>\n";
@@ -418,7 +429,8 @@ private:
                 continue;
             out += "<tr><td>" + teamLink(names[1].view()) + "</td>";
             if (!pairingsOnly)
-                out += "<td class=\"score\">" + esc(scoreText(c.slotGoals[d][m][1], c.slotGoals[d][m][2])) + "</td>";
+                out += "<td class=\"score\">" + esc(scoreText(c.slotGoals[d][m][1], c.slotGoals[d][m][2])) +
+                       "</td>";
             out += "<td>" + teamLink(names[2].view()) + "</td></tr>\n";
         }
         return out + "</tbody>\n</table>\n";
@@ -465,7 +477,8 @@ private:
         const std::string heading = windows1252ToUtf8(view.heading(c));
         Html body = "<h1>" + esc(heading) + "</h1>\n";
         if (view.picture)
-            body += chartMarkup(c, heading + " : une ligne par équipe, de la première journée à la dernière jouée.");
+            body += chartMarkup(
+                c, heading + " : une ligne par équipe, de la première journée à la dernière jouée.");
         if (view.table != nullptr)
             body += tableMarkup(view.table(c, view.heading(c)), heading);
         std::string title = heading;
@@ -490,8 +503,9 @@ private:
             body += "<section id=\"j" + std::to_string(d) + "\" aria-labelledby=\"t" + std::to_string(d) +
                     "\">\n<h2 id=\"t" + std::to_string(d) + "\">" + ordinal(d) + " journée" +
                     (date.empty() ? "" : " - " + esc(date)) + "</h2>\n";
-            body += matchdayHasPairings(base_, d) ? matchdayTable(d, "Matchs de la " + ordinal(d) + " journée", false)
-                                                  : "<p>Aucun match saisi.</p>\n";
+            body += matchdayHasPairings(base_, d)
+                        ? matchdayTable(d, "Matchs de la " + ordinal(d) + " journée", false)
+                        : "<p>Aucun match saisi.</p>\n";
             body += "</section>\n";
         }
         return page("journees.html", "Journées", body);
@@ -524,11 +538,11 @@ private:
             const auto& names = c.slotTeams[d][m];
             const bool home = namesEqual(names[1].view(), team);
             const MatchOutcome outcome = matchOutcome(c, d, m, team);
-            const std::string result = !outcome.played()           ? "à jouer"
-                                       : outcome.word == wordWin   ? "victoire"
-                                       : outcome.word == wordDraw  ? "nul"
-                                       : outcome.word == wordLoss  ? "défaite"
-                                                                   : "défaite par forfait";
+            const std::string result = !outcome.played()          ? "à jouer"
+                                       : outcome.word == wordWin  ? "victoire"
+                                       : outcome.word == wordDraw ? "nul"
+                                       : outcome.word == wordLoss ? "défaite"
+                                                                  : "défaite par forfait";
             out += "<tr><th scope=\"row\" class=\"num\">" + std::to_string(d) + "</th><td>" +
                    esc(matchdayDate(c, d)) + "</td><td>" + (home ? "domicile" : "extérieur") + "</td><td>" +
                    teamLink(names[home ? 2 : 1].view()) + "</td><td class=\"score\">" +
@@ -541,13 +555,15 @@ private:
     Html teamPage(const std::string& team) const
     {
         const std::string name = windows1252ToUtf8(team);
-        Html body = "<h1>" + esc(name) + "</h1>\n<section aria-labelledby=\"matchs\">\n<h2 id=\"matchs\">Résultats "
-                                         "et calendrier</h2>\n" +
+        Html body = "<h1>" + esc(name) +
+                    "</h1>\n<section aria-labelledby=\"matchs\">\n<h2 id=\"matchs\">Résultats "
+                    "et calendrier</h2>\n" +
                     teamFixtures(team) + "</section>\n";
         const Championship info = viewed(base_, ViewId::TeamInformation, team);
         const ViewEntry& infoView = *findView(ViewId::TeamInformation);
         body += "<section aria-labelledby=\"infos\">\n<h2 id=\"infos\">Informations</h2>\n" +
-                tableMarkup(infoView.table(info, infoView.heading(info)), windows1252ToUtf8(infoView.heading(info))) +
+                tableMarkup(infoView.table(info, infoView.heading(info)),
+                            windows1252ToUtf8(infoView.heading(info))) +
                 "</section>\n";
         const Championship chart = viewed(base_, ViewId::PositionsChart, team);
         const SeasonProgress progress = computeSeasonProgress(chart);
@@ -560,9 +576,9 @@ private:
             if (!namesEqual(progress.teams[row].view(), team))
                 continue;
             for (int k = 1; k <= progress.matchdays; ++k)
-                body += "<tr><th scope=\"row\" class=\"num\">" + std::to_string(k) + "</th><td class=\"num\">" +
-                        std::to_string(progress.positions[row][k]) + "</td><td class=\"num\">" +
-                        std::to_string(progress.points[row][k]) + "</td></tr>\n";
+                body += "<tr><th scope=\"row\" class=\"num\">" + std::to_string(k) +
+                        "</th><td class=\"num\">" + std::to_string(progress.positions[row][k]) +
+                        "</td><td class=\"num\">" + std::to_string(progress.points[row][k]) + "</td></tr>\n";
         }
         body += "</tbody>\n</table>\n</section>\n";
         return page(teamPages_.at(team), name, body);
@@ -583,7 +599,8 @@ private:
     std::string feed() const
     {
         const Championship& c = base_;
-        const std::string feedId = options_.baseUrl.empty() ? stableUuid("feed " + siteTitle_) : feedLink("feed.xml");
+        const std::string feedId =
+            options_.baseUrl.empty() ? stableUuid("feed " + siteTitle_) : feedLink("feed.xml");
         std::vector<int> played;
         for (int d = 1; d <= std::min(c.matchdayCount, maxMatchdays); ++d) {
             bool any = false;
@@ -602,14 +619,17 @@ private:
         }
         if (const std::string iso = isoDate(asOf_); !iso.empty())
             latest = std::max(latest, iso);
-        std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<feed xmlns=\"http://www.w3.org/2005/Atom\" "
-                          "xml:lang=\"fr\">\n<title>" +
-                          xmlText(siteTitle_) + "</title>\n<subtitle>Les résultats de chaque journée</subtitle>\n<id>" +
-                          xmlText(feedId) + "</id>\n<updated>" + latest + "T00:00:00Z</updated>\n<author><name>" +
-                          xmlText(siteTitle_) + "</name></author>\n";
+        std::string out =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<feed xmlns=\"http://www.w3.org/2005/Atom\" "
+            "xml:lang=\"fr\">\n<title>" +
+            xmlText(siteTitle_) + "</title>\n<subtitle>Les résultats de chaque journée</subtitle>\n<id>" +
+            xmlText(feedId) + "</id>\n<updated>" + latest + "T00:00:00Z</updated>\n<author><name>" +
+            xmlText(siteTitle_) + "</name></author>\n";
         if (!options_.baseUrl.empty())
-            out += "<link rel=\"self\" type=\"application/atom+xml\" href=\"" + xmlText(feedLink("feed.xml")) + "\"/>\n";
-        out += "<link rel=\"alternate\" type=\"text/html\" href=\"" + xmlText(feedLink("index.html")) + "\"/>\n";
+            out += "<link rel=\"self\" type=\"application/atom+xml\" href=\"" +
+                   xmlText(feedLink("feed.xml")) + "\"/>\n";
+        out +=
+            "<link rel=\"alternate\" type=\"text/html\" href=\"" + xmlText(feedLink("index.html")) + "\"/>\n";
         for (auto d = played.rbegin(); d != played.rend(); ++d) {
             const std::string anchor = "journees.html#j" + std::to_string(*d);
             const std::string id = options_.baseUrl.empty()
@@ -623,7 +643,8 @@ private:
                                esc1252(c.slotTeams[*d][m][2].view()) + "</li>";
             content += "</ul>";
             out += "<entry>\n<title>" + xmlText(matchdayCaption(*d, false)) + "</title>\n<id>" + xmlText(id) +
-                   "</id>\n<updated>" + updated[*d] + "T00:00:00Z</updated>\n<link rel=\"alternate\" "
+                   "</id>\n<updated>" + updated[*d] +
+                   "T00:00:00Z</updated>\n<link rel=\"alternate\" "
                    "type=\"text/html\" href=\"" +
                    xmlText(feedLink(anchor)) + "\"/>\n<content type=\"html\">" + xmlText(content) +
                    "</content>\n</entry>\n";
@@ -644,35 +665,36 @@ private:
 
 std::string Site::styleSheet() const
 {
-    std::string css = "body { font-family: \"DejaVu Sans\", Verdana, sans-serif; margin: 0 auto; max-width: 60em; "
-                      "padding: 0 1em; color: #1a1a1a; background: #fff; line-height: 1.4; }\n"
-                      "header { border-bottom: 2px solid #1a3d7c; margin-bottom: 1em; }\n"
-                      ".site { font-size: 1.2em; font-weight: bold; margin: 0.6em 0 0.3em; }\n"
-                      "a { color: #1a3d7c; }\n"
-                      "nav ul { list-style: none; padding: 0; margin: 0 0 0.6em; display: flex; flex-wrap: wrap; "
-                      "gap: 0.3em 1em; }\n"
-                      "nav a[aria-current] { font-weight: bold; text-decoration: none; color: #1a1a1a; }\n"
-                      "h1 { font-size: 1.4em; }\n"
-                      "h2 { font-size: 1.15em; margin-top: 1.5em; }\n"
-                      "table { border-collapse: collapse; margin: 0.8em 0; }\n"
-                      "caption { text-align: left; font-weight: bold; padding: 0.3em 0; }\n"
-                      "th, td { border: 1px solid #8a8a8a; padding: 0.2em 0.5em; }\n"
-                      "thead th { background: #e8ecf3; }\n"
-                      "tbody th { text-align: left; font-weight: normal; }\n"
-                      ".num { text-align: right; font-variant-numeric: tabular-nums; }\n"
-                      "td.score { text-align: center; }\n"
-                      "td.zone { text-align: center; }\n"
-                      ".marque { display: inline-block; min-width: 1.4em; text-align: center; font-weight: bold; "
-                      "color: #fff; border-radius: 0.2em; }\n"
-                      "tr.favori th, tr.favori td { font-weight: bold; }\n"
-                      ".forme abbr { text-decoration: none; }\n"
-                      ".legende { list-style: none; padding: 0; }\n"
-                      ".legende li { margin: 0.2em 0; }\n"
-                      ".note { font-size: 0.9em; }\n"
-                      "figure { margin: 1em 0; }\n"
-                      "figure svg { max-width: 100%; height: auto; }\n"
-                      ".journees ul { gap: 0.2em 0.6em; }\n"
-                      "footer { border-top: 1px solid #8a8a8a; margin-top: 2em; font-size: 0.9em; }\n";
+    std::string css =
+        "body { font-family: \"DejaVu Sans\", Verdana, sans-serif; margin: 0 auto; max-width: 60em; "
+        "padding: 0 1em; color: #1a1a1a; background: #fff; line-height: 1.4; }\n"
+        "header { border-bottom: 2px solid #1a3d7c; margin-bottom: 1em; }\n"
+        ".site { font-size: 1.2em; font-weight: bold; margin: 0.6em 0 0.3em; }\n"
+        "a { color: #1a3d7c; }\n"
+        "nav ul { list-style: none; padding: 0; margin: 0 0 0.6em; display: flex; flex-wrap: wrap; "
+        "gap: 0.3em 1em; }\n"
+        "nav a[aria-current] { font-weight: bold; text-decoration: none; color: #1a1a1a; }\n"
+        "h1 { font-size: 1.4em; }\n"
+        "h2 { font-size: 1.15em; margin-top: 1.5em; }\n"
+        "table { border-collapse: collapse; margin: 0.8em 0; }\n"
+        "caption { text-align: left; font-weight: bold; padding: 0.3em 0; }\n"
+        "th, td { border: 1px solid #8a8a8a; padding: 0.2em 0.5em; }\n"
+        "thead th { background: #e8ecf3; }\n"
+        "tbody th { text-align: left; font-weight: normal; }\n"
+        ".num { text-align: right; font-variant-numeric: tabular-nums; }\n"
+        "td.score { text-align: center; }\n"
+        "td.zone { text-align: center; }\n"
+        ".marque { display: inline-block; min-width: 1.4em; text-align: center; font-weight: bold; "
+        "color: #fff; border-radius: 0.2em; }\n"
+        "tr.favori th, tr.favori td { font-weight: bold; }\n"
+        ".forme abbr { text-decoration: none; }\n"
+        ".legende { list-style: none; padding: 0; }\n"
+        ".legende li { margin: 0.2em 0; }\n"
+        ".note { font-size: 0.9em; }\n"
+        "figure { margin: 1em 0; }\n"
+        "figure svg { max-width: 100%; height: auto; }\n"
+        ".journees ul { gap: 0.2em 0.6em; }\n"
+        "footer { border-top: 1px solid #8a8a8a; margin-top: 2em; font-size: 0.9em; }\n";
     for (const Zone& zone : zones_) {
         char colour[8];
         std::snprintf(colour, sizeof colour, "#%02x%02x%02x", redOf(zone.colour), greenOf(zone.colour),
@@ -717,7 +739,8 @@ std::string Site::bulletin() const
             room(14);
             pdf.textRight(left + 200, y, names[1].view(), 10);
             pdf.textCentred(left + 240, y,
-                            next ? std::string("-") : w1252(scoreText(c.slotGoals[d][m][1], c.slotGoals[d][m][2])),
+                            next ? std::string("-")
+                                 : w1252(scoreText(c.slotGoals[d][m][1], c.slotGoals[d][m][2])),
                             10, !next);
             pdf.text(left + 280, y, names[2].view(), 10);
             y += 14;
@@ -751,9 +774,13 @@ std::string Site::bulletin() const
         pdf.text(left + 50, y, row.name.view(), 10);
         const int diff = row.goalDifference();
         const std::array<std::string, 8> values = {
-            std::to_string(row.points) + (c.overallMarks.deducted[i] ? "*" : ""), std::to_string(row.played),
-            std::to_string(row.won), std::to_string(row.drawn), std::to_string(row.lost),
-            std::to_string(row.goalsFor), std::to_string(row.goalsAgainst),
+            std::to_string(row.points) + (c.overallMarks.deducted[i] ? "*" : ""),
+            std::to_string(row.played),
+            std::to_string(row.won),
+            std::to_string(row.drawn),
+            std::to_string(row.lost),
+            std::to_string(row.goalsFor),
+            std::to_string(row.goalsAgainst),
             diff > 0 ? "+" + std::to_string(diff) : std::to_string(diff)};
         for (std::size_t k = 0; k < columns.size(); ++k)
             pdf.textRight(columns[k], y, values[k], 10, k == 0);

@@ -1,4 +1,5 @@
 #include "app/publish_command.h"
+#include "model/text.h"
 #include "season_fixture.h"
 #include "views/pdf_document.h"
 #include "views/season_publication.h"
@@ -38,15 +39,16 @@ TEST(Publication, ThePdfCrossReferencePointsAtItsObjects)
     pdf.newPage();
     pdf.fillRect(50, 50, 10, 10, rgb(200, 0, 0));
     const std::string bytes = pdf.bytes();
-    const std::size_t xref = bytes.rfind("xref\n");
-    ASSERT_NE(xref, std::string::npos);
+    const std::size_t xref = bytes.rfind("\nxref\n") + 1;
+    ASSERT_GT(xref, 0u);
     EXPECT_NE(bytes.find("startxref\n" + std::to_string(xref) + "\n"), std::string::npos);
     const std::regex entry("(\\d{10}) 00000 n ");
     int object = 1;
     for (auto it = std::sregex_iterator(bytes.begin() + static_cast<long>(xref), bytes.end(), entry);
          it != std::sregex_iterator(); ++it, ++object) {
         const std::size_t offset = std::stoul((*it)[1]);
-        EXPECT_EQ(bytes.compare(offset, std::to_string(object).size() + 6, std::to_string(object) + " 0 obj"), 0)
+        EXPECT_EQ(bytes.compare(offset, std::to_string(object).size() + 6, std::to_string(object) + " 0 obj"),
+                  0)
             << object;
     }
     EXPECT_EQ(object, 10); // catalog, pages, two fonts, information, two pages with their contents
@@ -59,7 +61,8 @@ TEST(Publication, TheSameSeasonGivesTheSameFilesAndEveryShapeIsPublished)
     const std::vector<Championship> seasons = {
         makeChampionship({}),
         makeChampionship({"Lens", "Nantes"}),
-        makeChampionship({"Lens", "Nantes", "Metz"}, {{"Lens-Nantes 2-1"}, {"Nantes-Metz ff1"}, {"Metz-Lens"}}),
+        makeChampionship({"Lens", "Nantes", "Metz"},
+                         {{"Lens-Nantes 2-1"}, {"Nantes-Metz ff1"}, {"Metz-Lens"}}),
     };
     for (const Championship& season : seasons) {
         const std::vector<PublishedFile> first = buildPublication(season, {});
@@ -79,12 +82,15 @@ TEST(Publication, TheNextMatchdayAndTheFormAreOnTheIndex)
         makeChampionship({"Lens", "Nantes", "Metz", "Brest"}, {{"Lens-Nantes 2-1", "Metz-Brest 0-0"},
                                                                {"Nantes-Metz ff1", "Brest-Lens 1-3"},
                                                                {"Metz-Lens", "Nantes-Brest"}});
-    const std::vector<PublishedFile> files = buildPublication(c, {.title = "Essai"});
-    const auto index = std::find_if(files.begin(), files.end(), [](const auto& f) { return f.name == "index.html"; });
+    const std::vector<PublishedFile> files =
+        buildPublication(c, {.title = "Essai", .baseUrl = "", .asOf = "", .bulletinOnly = false});
+    const auto index =
+        std::find_if(files.begin(), files.end(), [](const auto& f) { return f.name == "index.html"; });
     ASSERT_NE(index, files.end());
     EXPECT_NE(index->bytes.find("Prochaine journée : 3e journée"), std::string::npos);
     // Lens: two wins; Metz won by the forfeit of Nantes.
-    EXPECT_NE(index->bytes.find("<a href=\"equipe-lens.html\">Lens</a></th><td class=\"num\">6</td>"), std::string::npos);
+    EXPECT_NE(index->bytes.find("<a href=\"equipe-lens.html\">Lens</a></th><td class=\"num\">6</td>"),
+              std::string::npos);
     EXPECT_NE(index->bytes.find("title=\"nul\">N</abbr> <abbr class=\"rV\" title=\"victoire\">V</abbr></td>"),
               std::string::npos);
 }
@@ -94,8 +100,8 @@ protected:
     void SetUp() override
     {
         root = std::filesystem::temp_directory_path() /
-               ("scorivel-publish-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("scorivel-publish-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
     }
@@ -115,7 +121,8 @@ TEST_F(PublishFolder, ANewFolderIsCreatedAndASecondRunWritesNothing)
     const PublishSummary second = publishSeason(c, (root / "site").string(), {});
     EXPECT_EQ(second.written, 0);
     EXPECT_EQ(second.unchanged, 18);
-    EXPECT_EQ(windows1252ToUtf8(publishSummaryText(second, "site")), "0 fichier écrit, 18 inchangés dans « site ».");
+    EXPECT_EQ(windows1252ToUtf8(publishSummaryText(second, "site")),
+              "0 fichier écrit, 18 inchangés dans « site ».");
 }
 
 TEST_F(PublishFolder, AFolderOfOtherFilesAndAMissingParentAreRefused)
