@@ -1,7 +1,7 @@
 #include "views/view_table.h"
 
 #include "engine/outcomes.h"
-#include "model/json_value.h"
+#include "interop/json_value.h"
 #include "model/text.h"
 #include "views/markup_text.h"
 #include "views/matchday_results.h"
