@@ -136,7 +136,8 @@ int importForeign(const ImportOptions& options, const std::string& bytes, Season
         }
         const TeamNameMapResult parsed = parseTeamNameMap(map.bytes);
         if (!parsed.ok) {
-            printLine(frenchImportLine(*options.namesPath, "ligne " + std::to_string(parsed.errorLine), parsed.error));
+            printLine(frenchImportLine(*options.namesPath, "ligne " + std::to_string(parsed.errorLine),
+                                       parsed.error));
             return 1;
         }
         fileOptions.names = parsed.map;
@@ -150,8 +151,8 @@ int importForeign(const ImportOptions& options, const std::string& bytes, Season
         return 1;
     }
     for (const TeamNameChange& change : result.renamed)
-        printLine("scorivel-cli import : " + path + " : nom « " + change.original + " » devenu « " + change.name +
-                  " »");
+        printLine("scorivel-cli import : " + path + " : nom « " + change.original + " » devenu « " +
+                  change.name + " »");
     return 0;
 }
 

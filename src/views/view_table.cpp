@@ -58,8 +58,8 @@ std::string csvRow(const std::vector<TableValue>& values)
 {
     std::string line;
     for (std::size_t i = 0; i < values.size(); ++i)
-        line += (i > 0 ? "," : "") +
-                (values[i].kind == TableValue::Kind::Text ? csvTextField(values[i].text) : csvField(values[i].text));
+        line += (i > 0 ? "," : "") + (values[i].kind == TableValue::Kind::Text ? csvTextField(values[i].text)
+                                                                               : csvField(values[i].text));
     return line + "\r\n";
 }
 

@@ -547,7 +547,8 @@ TEST(CliImportFormats, ImportExportSeasonImportGivesTheSameFile)
     const test::CliRun imported = test::runCli(dir.path(), {"import", dir.file("de.txt"), dir.file("de.vrp"),
                                                             "--names", interopDir + "/de1213.names"});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
-    EXPECT_NE(imported.err.find("nom « Bor. M\xC3\xB6nchengladbach » devenu « M'gladbach »"), std::string::npos)
+    EXPECT_NE(imported.err.find("nom « Bor. M\xC3\xB6nchengladbach » devenu « M'gladbach »"),
+              std::string::npos)
         << imported.err;
 
     const test::CliRun exported =

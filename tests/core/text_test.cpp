@@ -66,7 +66,11 @@ TEST(ControlCharacters, ReplacedInDocumentsAndShownOnATerminal)
         {"\x1B]0;x\x07", "\xEF\xBF\xBD]0;x\xEF\xBF\xBD", "^[]0;x^G"},
         {"a\tb\r\n", "a\tb\r\n", "a\tb\r\n"},
         {"\x7F\x01", "\xEF\xBF\xBD\xEF\xBF\xBD", "^?^A"},
-        {"\xC2\x9B" "2J", "\xEF\xBF\xBD" "2J", "<U+009B>2J"},
+        {"\xC2\x9B"
+         "2J",
+         "\xEF\xBF\xBD"
+         "2J",
+         "<U+009B>2J"},
         {"N\xC3\xAEmes \xE2\x82\xAC", "N\xC3\xAEmes \xE2\x82\xAC", "N\xC3\xAEmes \xE2\x82\xAC"},
     };
     for (const auto& k : cases) {

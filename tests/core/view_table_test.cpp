@@ -270,7 +270,8 @@ TEST(CliExportFormats, FormulasAndControlCharactersStayInert)
     const test::CliRun csv = run({"--format", "csv"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_NE(csv.out.find("\"'-2+3\""), std::string::npos) << csv.out;
-    EXPECT_NE(csv.out.find(",-3\r\n"), std::string::npos) << "a negative difference stays a number\n" << csv.out;
+    EXPECT_NE(csv.out.find(",-3\r\n"), std::string::npos) << "a negative difference stays a number\n"
+                                                          << csv.out;
     test::writeFileBytes(dir.file("view.csv"), csv.out);
     const JsonParseResult parsed = parseJson(python(csvReader, dir.file("view.csv")));
     ASSERT_TRUE(parsed.ok) << parsed.error;
