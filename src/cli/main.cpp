@@ -23,6 +23,8 @@ void printUsage()
                "       scorivel-cli rules\n"
                "       scorivel-cli explain FILE [--rules NAME] [--from A --to B] [--settings FILE]\n"
                "       scorivel-cli history FILE\n"
+               "       scorivel-cli publish FILE DIR [--title T] [--base-url URL] [--date DD-MM-YYYY]\n"
+               "                            [--bulletin-only]\n"
                "Every command takes --lang fr|en (otherwise LANGUAGE, LC_MESSAGES, LANG choose).\n",
                stderr);
 }
@@ -85,6 +87,8 @@ int main(int argc, char** argv)
         return scorivel::cli::runExplain(args);
     if (command == "history")
         return scorivel::cli::runHistory(args);
+    if (command == "publish")
+        return scorivel::cli::runPublish(args);
     if (command == "--version") {
         std::fputs("scorivel-cli " SCORIVEL_VERSION "\n", stdout);
         return 0;
