@@ -18,6 +18,7 @@ int runCheck(const std::vector<std::string>& args);
 int runRules(const std::vector<std::string>& args);
 int runExplain(const std::vector<std::string>& args);
 int runHistory(const std::vector<std::string>& args);
+int runPublish(const std::vector<std::string>& args);
 
 // A message of the program (Windows-1252) as one UTF-8 line on standard error.
 void printMessage(std::string_view text);

@@ -440,7 +440,9 @@ TEST_F(UndoCommandsTest, ANewerProgramsRecordsOutliveTheStepsAndStayWithTheirFil
     const std::string saved = windowfakes::readBytes(path);
     EXPECT_EQ(saved, encodeChampionship(c()));
     ASSERT_GE(saved.size(), notes.size());
-    EXPECT_EQ(saved.substr(saved.size() - notes.size()), notes) << "after the history now saved";
+    ASSERT_GE(saved.size(), notes.size() + 13);
+    EXPECT_EQ(saved.substr(saved.size() - 13 - notes.size(), notes.size()), notes)
+        << "after the history now saved, before the closing record";
     EXPECT_NE(saved.find("HIST"), std::string::npos);
 
     platform.nextOpenNames.push_back(plain);
