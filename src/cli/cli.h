@@ -11,6 +11,7 @@ namespace scorivel::cli {
 int runConvert(const std::vector<std::string>& args);
 int runExport(const std::vector<std::string>& args);
 int runImport(const std::vector<std::string>& args);
+int runStages(const std::vector<std::string>& args);
 int runTrace(const std::vector<std::string>& args);
 // 0 when the season has no problem, 3 when it has one.
 int runCheck(const std::vector<std::string>& args);
