@@ -129,6 +129,9 @@ constexpr MenuLine vorelmenu[] = {
     viewItem(1, ViewId::SeasonCheck),
     {1, -1, ""},
     viewItem(1, ViewId::History),
+    {1, -1, ""},
+    // What the pop-up offers of the selected row and no other menu does.
+    item(1, CommandId::WhyThisRank, "&Pourquoi ce rang ?"),
     {0, 0, "&Options"},
     item(1, CommandId::Points, "&Répartition des points"),
     item(1, CommandId::Colours, "&Couleurs"),
@@ -210,6 +213,29 @@ QList<QKeySequence> withKeys(QKeySequence::StandardKey standard, std::initialize
     return keys;
 }
 
+// The keys a menu item shows and answers, besides those of "Annuler" and "Rétablir".
+QList<QKeySequence> commandKeys(int command)
+{
+    switch (static_cast<CommandId>(command)) {
+    case CommandId::New:
+        return withKeys(QKeySequence::New, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    case CommandId::Open:
+        return withKeys(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    case CommandId::Save:
+        return withKeys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    case CommandId::SaveAs:
+        return withKeys(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    case CommandId::Print:
+        return withKeys(QKeySequence::Print, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    case CommandId::Quit:
+        return withKeys(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    case CommandId::HelpIndex:
+        return withKeys(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)});
+    default:
+        return {};
+    }
+}
+
 QList<QKeySequence> undoKeys()
 {
     return withKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
@@ -254,6 +280,8 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
     setCentralWidget(view_);
     buildMenu();
     sizing_ = new WindowSizing(*this, *view_);
+    addZoomMenu();
+    connect(view_, &ViewArea::zoomShown, this, [this] { showModified(); });
     setAcceptDrops(true);
 }
 
@@ -297,11 +325,31 @@ void MainWindow::buildMenu()
             action->setShortcuts(undoKeys());
         else if (command == redoCommand)
             action->setShortcuts(redoKeys());
+        else
+            action->setShortcuts(commandKeys(command));
         connect(action, &QAction::triggered, this, [this, command] {
             controller_->command(command);
             showModified();
         });
     });
+}
+
+void MainWindow::addZoomMenu()
+{
+    // Affichage: the sizing's own actions, so that menu and keys do the same.
+    for (QAction* top : menuBar()->actions()) {
+        if (top->menu() == nullptr || top->text() != QStringLiteral("&Affichage"))
+            continue;
+        top->menu()->addSeparator();
+        QMenu* zoom = top->menu()->addMenu(QStringLiteral("&Zoom"));
+        zoom->setObjectName(QStringLiteral("zoomMenu"));
+        sizing_->zoomInAction()->setText(QStringLiteral("&Agrandir"));
+        sizing_->zoomOutAction()->setText(QStringLiteral("&Réduire"));
+        sizing_->resetZoomAction()->setText(QStringLiteral("&Taille normale"));
+        zoom->addAction(sizing_->zoomInAction());
+        zoom->addAction(sizing_->zoomOutAction());
+        zoom->addAction(sizing_->resetZoomAction());
+    }
 }
 
 std::unique_ptr<QMenu> MainWindow::buildViewPopup(QWidget* parent)
@@ -344,7 +392,11 @@ void MainWindow::showModified()
 {
     // Qt shows "[*]" as "*" while the window is modified; the title otherwise stays as it was.
     const bool modified = championship().modified;
-    setWindowTitle(fromWindows1252(title_) + titleNote_ + (modified ? QStringLiteral("[*]") : QString()));
+    // The zoom is said only when it is not the normal size, so that the title stays as it was.
+    const int zoom = view_->zoom().percent();
+    const QString zoomNote = zoom == 100 ? QString() : QStringLiteral(" - %1 %").arg(zoom);
+    setWindowTitle(fromWindows1252(title_) + titleNote_ + zoomNote +
+                   (modified ? QStringLiteral("[*]") : QString()));
     setWindowModified(modified);
 }
 
@@ -380,7 +432,7 @@ WindowPosition MainWindow::windowPosition()
 int MainWindow::showViewPopup(int x, int y)
 {
     const auto popup = buildViewPopup(this);
-    const QAction* chosen = popup->exec(view_->mapToGlobal(QPoint(x, y)));
+    const QAction* chosen = popup->exec(view_->mapToGlobal(view_->toArea(x, y)));
     return chosen == nullptr ? 0 : chosen->data().toInt();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/outcomes.h"
 #include "interop/json_value.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/markup_text.h"
 #include "views/matchday_results.h"
 #include "views/view_catalogue.h"
@@ -13,8 +14,10 @@ namespace scorivel {
 
 namespace {
 
-std::string csvField(const std::string& text)
+// A spreadsheet would hide or act on control characters; each shows as U+FFFD.
+std::string csvField(const std::string& raw)
 {
+    const std::string text = withoutControls(raw);
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
@@ -31,6 +34,32 @@ std::string csvLine(const std::vector<std::string>& fields)
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
         line += (i > 0 ? "," : "") + csvField(fields[i]);
+    return line + "\r\n";
+}
+
+// A spreadsheet runs a cell that starts with one of these as a formula. A text cell so
+// written gets an apostrophe in front, inside quotes, which the spreadsheet shows as text;
+// numbers, negative ones too, are written as numbers.
+std::string csvTextField(const std::string& raw)
+{
+    const std::string text = withoutControls(raw);
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+        return csvField(text);
+    std::string quoted = "\"'";
+    for (char ch : text) {
+        if (ch == '"')
+            quoted += '"';
+        quoted += ch;
+    }
+    return quoted + "\"";
+}
+
+std::string csvRow(const std::vector<TableValue>& values)
+{
+    std::string line;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        line += (i > 0 ? "," : "") + (values[i].kind == TableValue::Kind::Text ? csvTextField(values[i].text)
+                                                                               : csvField(values[i].text));
     return line + "\r\n";
 }
 
@@ -63,6 +92,18 @@ TableValue goalsValue(std::uint8_t own, std::uint8_t other)
     if (other == forfeitGoals)
         return TableValue::integerOf(3);
     return TableValue::integerOf(own);
+}
+
+// A column or field title in the interface language. A title ending in a number (the grid's
+// "J12") is translated as its pattern, "J%1".
+std::string shownTitle(const std::string& french)
+{
+    std::size_t digits = french.size();
+    while (digits > 0 && french[digits - 1] >= '0' && french[digits - 1] <= '9')
+        --digits;
+    if (digits == french.size() || digits == 0)
+        return txUtf8("colonne", french);
+    return substituted(txUtf8("colonne", french.substr(0, digits) + "%1"), {french.substr(digits)});
 }
 
 } // namespace
@@ -119,21 +160,17 @@ std::string viewTableCsv(const ViewTable& table)
 {
     std::string out;
     if (table.columns.empty()) {
-        out += csvLine({"Rubrique", "Valeur"});
+        out += csvLine({txUtf8("colonne", "Rubrique"), txUtf8("colonne", "Valeur")});
         for (std::size_t i = 0; i < table.fields.size(); ++i)
-            out += csvLine({table.fieldNames[i].title, table.fields[i].text});
+            out += csvField(shownTitle(table.fieldNames[i].title)) + "," + csvRow({table.fields[i]});
         return out;
     }
     std::vector<std::string> header;
     for (const TableColumn& column : table.columns)
-        header.push_back(column.title);
+        header.push_back(shownTitle(column.title));
     out += csvLine(header);
-    for (const auto& row : table.rows) {
-        std::vector<std::string> fields;
-        for (const TableValue& value : row)
-            fields.push_back(value.text);
-        out += csvLine(fields);
-    }
+    for (const auto& row : table.rows)
+        out += csvRow(row);
     return out;
 }
 
@@ -159,8 +196,9 @@ std::string viewTableJson(const ViewTable& table)
 
 std::string viewTableHtml(const ViewTable& table)
 {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                      markupEscaped(table.heading) +
+    const std::string language = currentLanguage() == pseudoLanguage ? "x-pseudo" : currentLanguage();
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" + language +
+                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + markupEscaped(table.heading) +
                       "</title>\n<style>\n"
                       "body { font-family: sans-serif; margin: 2em; }\n"
                       "h1 { font-size: 1.3em; text-align: center; }\n"
@@ -175,15 +213,15 @@ std::string viewTableHtml(const ViewTable& table)
     if (!table.fields.empty()) {
         out += "<table class=\"rubriques\">\n<tbody>\n";
         for (std::size_t i = 0; i < table.fields.size(); ++i)
-            out += "<tr><th scope=\"row\">" + markupEscaped(table.fieldNames[i].title) + "</th><td" +
-                   (isNumber(table.fields[i]) ? " class=\"nombre\"" : "") + ">" +
+            out += "<tr><th scope=\"row\">" + markupEscaped(shownTitle(table.fieldNames[i].title)) +
+                   "</th><td" + (isNumber(table.fields[i]) ? " class=\"nombre\"" : "") + ">" +
                    markupEscaped(table.fields[i].text) + "</td></tr>\n";
         out += "</tbody>\n</table>\n";
     }
     if (!table.columns.empty()) {
         out += "<table class=\"vue\">\n<thead>\n<tr>";
         for (const TableColumn& column : table.columns)
-            out += "<th scope=\"col\">" + markupEscaped(column.title) + "</th>";
+            out += "<th scope=\"col\">" + markupEscaped(shownTitle(column.title)) + "</th>";
         out += "</tr>\n</thead>\n<tbody>\n";
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             const bool favourite = r < table.favouriteRows.size() && table.favouriteRows[r];

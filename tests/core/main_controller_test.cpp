@@ -283,6 +283,67 @@ TEST_F(MainControllerTest, PopupTeamItemsUseTheClickedRow)
     EXPECT_EQ(c().currentView, 311);
 }
 
+TEST_F(MainControllerTest, RightClickSelectsItsRowBeforeThePopup)
+{
+    enterSmallSeason();
+    controller->leftButtonPressed(100, 64); // row 1
+    const std::string second(c().viewRows[2].name.view());
+    view.popupAnswers.push_back(906);
+    controller->rightButtonPressed(100, 80 + 2);
+    EXPECT_EQ(c().selectedRow, 2);
+    EXPECT_EQ(c().clickedTeam.view(), second);
+    ASSERT_EQ(view.popups.size(), 1u);
+    EXPECT_EQ(view.popups[0], std::make_pair(100, 82)) << "the pop-up stays at the pointer";
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_NE(platform.messages.back().text.find(second), std::string::npos) << "explains the row clicked";
+}
+
+TEST_F(MainControllerTest, KeysMoveTheSelectionAndOpenThePopupAtIt)
+{
+    enterSmallSeason();
+    EXPECT_TRUE(controller->keyPressed(ViewKey::Down, 480));
+    EXPECT_EQ(c().selectedRow, 1);
+    EXPECT_TRUE(controller->keyPressed(ViewKey::End, 480));
+    EXPECT_EQ(c().selectedRow, 4);
+    EXPECT_EQ(c().clickedTeam.view(), c().viewRows[4].name.view());
+    EXPECT_TRUE(controller->keyPressed(ViewKey::PageUp, 480));
+    EXPECT_EQ(c().selectedRow, 1);
+    EXPECT_TRUE(controller->keyPressed(ViewKey::Up, 480)) << "at the top the key is still the view's";
+    EXPECT_EQ(c().selectedRow, 1);
+    EXPECT_EQ(view.plainRepaints, 3) << "a repaint for each move, none when the bar stays";
+
+    controller->keyPressed(ViewKey::Down, 480);
+    view.popupAnswers.push_back(0);
+    EXPECT_TRUE(controller->keyPressed(ViewKey::Menu, 480));
+    ASSERT_EQ(view.popups.size(), 1u);
+    EXPECT_EQ(view.popups[0], std::make_pair(48, 64 + 2 * 16)) << "under row 2";
+
+    const std::string team(c().clickedTeam.view());
+    const std::size_t opened = dialogs.opened.size();
+    EXPECT_TRUE(controller->keyPressed(ViewKey::Return, 480));
+    EXPECT_EQ(c().currentView, 302) << "the selected team's results";
+    EXPECT_EQ(c().selectedTeam.view(), team);
+    EXPECT_EQ(dialogs.opened.size(), opened) << "no team choice asked";
+}
+
+TEST_F(MainControllerTest, KeysLeftAloneWhereTheyMeanNothing)
+{
+    controller->setupWindow(std::nullopt);
+    EXPECT_FALSE(controller->keyPressed(ViewKey::Down, 480)) << "no results";
+    EXPECT_FALSE(controller->keyPressed(ViewKey::Menu, 480));
+    EXPECT_TRUE(view.popups.empty());
+
+    enterSmallSeason();
+    EXPECT_FALSE(controller->keyPressed(ViewKey::Return, 480)) << "no row selected";
+    controller->command(331); // the summary has no rows to select
+    EXPECT_FALSE(controller->keyPressed(ViewKey::Down, 480));
+    EXPECT_EQ(c().selectedRow, 0);
+    view.popupAnswers.push_back(0);
+    EXPECT_TRUE(controller->keyPressed(ViewKey::Menu, 480))
+        << "the pop-up opens in every view, as the mouse's";
+    EXPECT_EQ(view.popups.size(), 1u);
+}
+
 TEST_F(MainControllerTest, LeftClickSelectsOnlyInTheStandingsViews)
 {
     enterSmallSeason();

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -134,6 +135,9 @@ private slots:
     void helpOpensAtItsPage();
     void qtSaveDialogReportsItsFilter();
     void aDroppedSeasonFileIsImported();
+    void keysMoveTheBarAndOpenThePopup();
+    void menusShowTheirKeysAndTheZoom();
+    void helpKeys();
 
 private:
     void makeWindow();
@@ -653,6 +657,119 @@ void MainWindowTest::aDroppedSeasonFileIsImported()
     refused.setAccepted(false);
     QCoreApplication::sendEvent(window_.get(), &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+namespace {
+
+// Closes the next pop-up menu to open, noting that it opened and where.
+void closeNextPopup(QObject* context, bool& shown, QPoint& at)
+{
+    QTimer::singleShot(0, context, [&shown, &at] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = true;
+            at = menu->pos();
+            menu->close();
+        }
+    });
+}
+
+} // namespace
+
+void MainWindowTest::keysMoveTheBarAndOpenThePopup()
+{
+    const QString path = file(QStringLiteral("ligue.vrp"));
+    writeSeasonFile(path, true);
+    makeWindow();
+    window_->start(path.toStdString());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QWidget* area = window_->viewArea();
+    QCOMPARE(area->focusPolicy(), Qt::StrongFocus);
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Down);
+    QCOMPARE(window_->championship().selectedRow, 1);
+    QTest::keyClick(area, Qt::Key_End);
+    QCOMPARE(window_->championship().selectedRow, 4);
+    QTest::keyClick(area, Qt::Key_Up);
+    QCOMPARE(window_->championship().selectedRow, 3);
+
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                         std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        bool shown = false;
+        QPoint at;
+        closeNextPopup(this, shown, at);
+        QTest::keyClick(area, key, modifiers);
+        QTRY_VERIFY(shown);
+        // Under the third row, wherever the window is.
+        QCOMPARE(area->mapFromGlobal(at).y(), 64 + 3 * 16);
+    }
+
+    // The pointer's right button moves the bar to its row before the pop-up opens.
+    bool shown = false;
+    QPoint at;
+    closeNextPopup(this, shown, at);
+    QTest::mouseClick(area, Qt::RightButton, {}, QPoint(100, 64 + 16 + 4));
+    QTRY_VERIFY(shown);
+    QCOMPARE(window_->championship().selectedRow, 2);
+
+    QTest::keyClick(area, Qt::Key_Return);
+    QCOMPARE(window_->championship().currentView, 302);
+}
+
+void MainWindowTest::menusShowTheirKeysAndTheZoom()
+{
+    makeWindow();
+    window_->start(std::nullopt);
+    const std::map<int, QKeySequence> keys{{101, QKeySequence(Qt::CTRL | Qt::Key_N)},
+                                           {102, QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                           {103, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                           {104, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                                           {105, QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                           {106, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                                           {501, QKeySequence(Qt::Key_F1)}};
+    for (const auto& [command, key] : keys)
+        QVERIFY2(window_->commandAction(command)->shortcuts().contains(key), qPrintable(key.toString()));
+    QVERIFY(window_->commandAction(906) != nullptr);
+
+    auto* zoom = window_->findChild<QMenu*>(QStringLiteral("zoomMenu"));
+    QVERIFY(zoom);
+    QStringList items;
+    for (QAction* item : zoom->actions())
+        items << item->text();
+    QCOMPARE(items, (QStringList{"&Agrandir", QStringLiteral("&Réduire"), "&Taille normale"}));
+    QCOMPARE(zoom->actions().at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom]"));
+    zoom->actions().at(0)->trigger();
+    const int percent = qobject_cast<ViewArea*>(window_->viewArea())->zoom().percent();
+    QVERIFY(percent > 100);
+    QTRY_COMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom] - %1 %").arg(percent));
+    zoom->actions().at(2)->trigger();
+    QTRY_COMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom]"));
+}
+
+void MainWindowTest::helpKeys()
+{
+    HelpWindow help;
+    help.showContext(12);
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QTest::keyClick(&help, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+
+    // F1 in a dialog with no help key of its own opens the page it names.
+    QWidget owner;
+    QtPlatform platform(&owner);
+    QDialog dialog(&owner);
+    dialog.setProperty(DialogHelpKey::contextProperty, 12);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    HelpWindow* shown = owner.findChild<HelpWindow*>();
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->currentPage(), HelpWindow::pageOf(12));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -168,9 +168,14 @@ private slots:
     {
         QMenu* affichage = window_->menuBar()->actions().at(3)->menu();
         QCOMPARE(affichage->title(), QStringLiteral("&Affichage"));
-        QAction* last = affichage->actions().last();
+        // The last view; the row's "Pourquoi ce rang ?" and the zoom come after it.
+        const QList<QAction*> items = affichage->actions();
+        qsizetype at = items.size() - 1;
+        while (at > 0 && items.at(at)->data().toInt() / 100 != 3)
+            --at;
+        QAction* last = items.at(at);
         QCOMPARE(last->text(), QStringLiteral("&Historique des modifications"));
-        QVERIFY(affichage->actions().at(affichage->actions().size() - 2)->isSeparator());
+        QVERIFY(items.at(at - 1)->isSeparator());
         QVERIFY(last->isEnabled());
 
         whenModal([](QWidget* dialog) {
