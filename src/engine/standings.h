@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/slot_index.h"
+#include "engine/tie_break.h"
 #include "model/championship.h"
 
 #include <memory>
@@ -25,7 +26,9 @@ void computeSideStandings(Championship& c, int side,
                           const SharedSlotIndex* shared = nullptr); // 1 home, 2 away
 void computeRangeStandings(Championship& c, const SharedSlotIndex* shared = nullptr);
 void sortTeams(Championship& c);
-void sortViewRows(Championship& c);
+// The side standings sort without the head-to-head, the range standings with it over
+// rangeFirst..rangeLast.
+void sortViewRows(Championship& c, StandingsKind kind);
 bool headToHead(const Championship& c, std::string_view teamA, std::string_view teamB, int first, int last);
 
 } // namespace scorivel
