@@ -1,7 +1,7 @@
 // Whole third-generation files with an extension block. The block may be anything: the
 // season before it must open as an older reader would see it, and the rules, the history
 // and the records of a newer program that are accepted must survive a save and a second
-// reading.
+// reading, and any cut of the block it saved must be said.
 #include "model/championship_file.h"
 
 #include <cstddef>
@@ -57,5 +57,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         again.unknownExtensionRecords != c.unknownExtensionRecords || !secondNotice.empty() ||
         encodeChampionship(again) != saved)
         __builtin_trap();
+
+    // A block this version wrote, cut anywhere after its first byte, never reads as whole.
+    const std::size_t savedContent = contentSize(saved);
+    if (savedContent != 0 && saved.size() > savedContent + 1) {
+        const std::size_t span = saved.size() - savedContent - 1;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::size_t cut = savedContent + 1 + (size * 7919 + k * 104729) % span;
+            std::string cutNotice;
+            if (decodeChampionship(std::string_view(saved).substr(0, cut), again, nullptr, &cutNotice) !=
+                    DecodeStatus::Ok ||
+                cutNotice.empty())
+                __builtin_trap();
+        }
+    }
     return 0;
 }

@@ -1,7 +1,7 @@
 // The JSON parser and the Football.JSON reader on arbitrary bytes, then the build.
 
-#include "model/football_json.h"
-#include "model/json_value.h"
+#include "interop/football_json.h"
+#include "interop/json_value.h"
 #include "season_import_check.h"
 
 #include <cstddef>

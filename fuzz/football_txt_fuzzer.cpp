@@ -1,6 +1,6 @@
 // The Football.TXT reader on arbitrary bytes, then the build of what it reads.
 
-#include "model/football_txt.h"
+#include "interop/football_txt.h"
 #include "season_import_check.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The footballcsv layout: arbitrary rows under its header, then the build.
 
-#include "model/football_csv.h"
+#include "interop/football_csv.h"
 #include "season_import_check.h"
 
 #include <cstddef>

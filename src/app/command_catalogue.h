@@ -33,7 +33,7 @@ enum class Menu {
 
 struct MenuEntry {
     Menu menu;
-    Menu parent; // Bar or Popup for the top ones
+    Menu parent;           // Bar or Popup for the top ones
     std::string_view text; // UTF-8, "&" before the letter
 };
 
@@ -49,7 +49,7 @@ enum class Enabling {
 
 // The keys of a command, which the window maps to the platform's (with the usual
 // alternatives added).
-enum class Shortcut { None, Undo, Redo };
+enum class Shortcut { None, New, Open, Save, SaveAs, Print, Quit, Help, Undo, Redo };
 
 using CommandHandler = void (MainController::*)(Command);
 
@@ -58,7 +58,7 @@ using CommandHandler = void (MainController::*)(Command);
 struct CommandEntry {
     Command command;
     Menu menu;
-    std::string_view text; // UTF-8, "&" before the letter; empty for a view: its menu text
+    std::string_view text;        // UTF-8, "&" before the letter; empty for a view: its menu text
     bool separatorBefore = false; // before the item, or before the first sub-menu it opens
     Enabling enabling = Enabling::Always;
     Shortcut shortcut = Shortcut::None;

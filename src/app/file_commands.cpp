@@ -1,7 +1,7 @@
 #include "app/file_commands.h"
 
-#include "app/command_catalogue.h"
 #include "app/championship_files.h"
+#include "app/command_catalogue.h"
 #include "engine/season_import.h"
 #include "model/championship_file.h"
 #include "model/file_io.h"

@@ -75,15 +75,28 @@ void MainController::rightButtonPressed(int x, int y)
 {
     if (!c_.hasResults)
         return;
+    if (selectAt(x, y))
+        ctx_.view.requestRepaint(false);
+    showPopup(x, y);
+}
+
+void MainController::showPopup(int x, int y)
+{
     if (const std::optional<Command> chosen = ctx_.view.showViewPopup(x, y))
         command(*chosen);
 }
 
 void MainController::leftButtonPressed(int x, int y)
 {
+    if (selectAt(x, y))
+        ctx_.view.requestRepaint(false);
+}
+
+bool MainController::selectAt(int x, int y)
+{
     const ViewEntry* view = findView(c_.currentView);
     if (view == nullptr || (!view->selectableRows && view->click == nullptr))
-        return;
+        return false;
     // With hypothetical results the rows and lines clicked are the shown ones.
     Championship& shown = shownChampionship();
     if (view->selectableRows) {
@@ -95,7 +108,35 @@ void MainController::leftButtonPressed(int x, int y)
     }
     c_.selectedRow = shown.selectedRow;
     c_.clickedTeam = shown.clickedTeam;
-    ctx_.view.requestRepaint(false);
+    return true;
+}
+
+bool MainController::keyPressed(ViewKey key, int viewHeight)
+{
+    if (!c_.hasResults)
+        return false;
+    if (key == ViewKey::Menu) {
+        const ViewPoint at = rowPopupPoint(c_);
+        showPopup(at.x, at.y);
+        return true;
+    }
+    const ViewEntry* view = findView(c_.currentView);
+    if (view == nullptr || !view->selectableRows)
+        return false;
+    if (key == ViewKey::Return) {
+        if (c_.selectedRow == 0)
+            return false;
+        command(CommandId::PopupHomeResults);
+        return true;
+    }
+    Championship& shown = shownChampionship();
+    computeView(shown, &ctx_.platform);
+    if (moveRowSelection(shown, key, rowsPerPage(viewHeight))) {
+        c_.selectedRow = shown.selectedRow;
+        c_.clickedTeam = shown.clickedTeam;
+        ctx_.view.requestRepaint(false);
+    }
+    return true;
 }
 
 Championship& MainController::shownChampionship()

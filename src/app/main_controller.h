@@ -3,6 +3,7 @@
 #include "app/command_context.h"
 #include "app/file_commands.h"
 #include "app/undo_commands.h"
+#include "app/view_keys.h"
 #include "views/surface.h"
 #include "views/view_catalogue.h"
 
@@ -36,8 +37,13 @@ public:
     // The closing question; the settings are written and the about box shown whatever
     // the answer. True when the window may close.
     bool canClose();
+    // The pointer's buttons at a point of the view (view coordinates). The right button
+    // selects what is under the pointer first, as a list does, then opens the pop-up there.
     void rightButtonPressed(int x, int y);
     void leftButtonPressed(int x, int y);
+    // A key of the view area, in a view of that height (what a page holds); false when the
+    // key does nothing here, so that the window may give it to someone else.
+    bool keyPressed(ViewKey key, int viewHeight);
     void paint(Surface& surface);
     // A file dropped on the window: imported as a season file.
     void fileDropped(const std::string& path);
@@ -75,6 +81,9 @@ private:
     void undo(Command);
     void redo(Command);
 
+    // The selection of a click at x, y; false when the view selects nothing.
+    bool selectAt(int x, int y);
+    void showPopup(int x, int y);
     void showHypotheticalState(bool on);
     void dropHypotheticalResults();
 

@@ -26,7 +26,8 @@ public:
     virtual void moveWindow(int x, int y) = 0;
     // Outer top-left corner and whether the window is minimized.
     virtual WindowPosition windowPosition() = 0;
-    // The pop-up menu of the views at a client position: the command chosen, if any.
+    // The pop-up menu of the views at a point of the view (view coordinates, which the
+    // window scales by its zoom): the command chosen, if any.
     virtual std::optional<Command> showViewPopup(int x, int y) = 0;
     // Height of the window's text font, which the row hit test uses.
     virtual int fontHeight() = 0;

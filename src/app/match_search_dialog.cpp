@@ -1,6 +1,6 @@
 #include "app/match_search_dialog.h"
 
-#include "model/team_name_order.h"
+#include "interop/team_name_order.h"
 #include "model/text.h"
 
 #include <algorithm>

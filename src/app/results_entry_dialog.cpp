@@ -1,8 +1,8 @@
 #include "app/results_entry_dialog.h"
 
 #include "engine/outcomes.h"
+#include "interop/team_name_order.h"
 #include "model/match_text.h"
-#include "model/team_name_order.h"
 #include "model/text.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "app/team_names_dialog.h"
 
-#include "model/team_name_order.h"
+#include "interop/team_name_order.h"
 #include "model/text.h"
 
 #include <algorithm>

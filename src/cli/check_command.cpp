@@ -1,8 +1,9 @@
 #include "cli/cli.h"
 #include "cli/season_loader.h"
 #include "engine/season_check.h"
-#include "views/season_views.h"
+#include "views/season_tables.h"
 #include "views/view_export.h"
+#include "views/view_heading.h"
 
 #include <cstdio>
 #include <memory>
@@ -31,13 +32,15 @@ int runCheck(const std::vector<std::string>& args)
     if (loaded != 0)
         return loaded;
 
+    // One check gives both the report and the verdict.
+    const SeasonCheck check = checkSeason(*c);
     StringSink block;
-    exportView(block, *c);
+    writeSeasonCheck(block, *c, viewHeading(*c), check);
     if (!writeCommandOutput(*options, block.data)) {
         std::fputs("scorivel-cli check: the report could not be written\n", stderr);
         return 1;
     }
-    return checkSeason(*c).clean() ? 0 : 3;
+    return check.clean() ? 0 : 3;
 }
 
 } // namespace scorivel::cli

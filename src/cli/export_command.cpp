@@ -1,7 +1,7 @@
 #include "app/export_command.h"
 #include "cli/cli.h"
 #include "cli/season_loader.h"
-#include "model/season_text.h"
+#include "interop/season_text.h"
 #include "views/matchday_results.h"
 #include "views/view_export.h"
 #include "views/view_table.h"

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "model/translation.h"
 #include "scorivel_version.h"
 
 #include <cstdio>
@@ -21,20 +22,53 @@ void printUsage()
                "                           [--settings FILE]\n"
                "       scorivel-cli rules\n"
                "       scorivel-cli explain FILE [--rules NAME] [--from A --to B] [--settings FILE]\n"
-               "       scorivel-cli history FILE\n",
+               "       scorivel-cli history FILE\n"
+               "Every command takes --lang fr|en (otherwise LANGUAGE, LC_MESSAGES, LANG choose).\n",
                stderr);
+}
+
+// Takes "--lang CODE" or "--lang=CODE" out of the arguments, wherever it stands, and sets the
+// language of every text; without it the environment chooses. False on a bad code.
+bool takeLanguage(std::vector<std::string>& words)
+{
+    std::string code = scorivel::languageFromEnvironment();
+    for (std::size_t i = 0; i < words.size();) {
+        if (words[i] == "--lang" && i + 1 < words.size()) {
+            code = words[i + 1];
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i),
+                        words.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        } else if (words[i].starts_with("--lang=")) {
+            code = words[i].substr(7);
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (words[i] == "--lang") {
+            code.clear();
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    if (scorivel::setLanguage(code))
+        return true;
+    std::string known;
+    for (const std::string& language : scorivel::availableLanguages())
+        known += (known.empty() ? "" : ", ") + language;
+    std::fprintf(stderr, "scorivel-cli: unknown language '%s' (%s)\n", code.c_str(), known.c_str());
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (!takeLanguage(words))
+        return 2;
+    if (words.empty()) {
         printUsage();
         return 2;
     }
-    const std::string command = argv[1];
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    const std::string command = words.front();
+    const std::vector<std::string> args(words.begin() + 1, words.end());
     if (command == "convert")
         return scorivel::cli::runConvert(args);
     if (command == "export")

@@ -251,6 +251,12 @@ std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args
         error = "--append needs -o OUT";
         return std::nullopt;
     }
+    // A second whole document after the first is no CSV, JSON, web page or picture any more.
+    if (options.append && (options.format != ExportFormat::Text || options.picture)) {
+        error =
+            "--append adds to a text export only: a csv, json, html, svg or png file is one whole document";
+        return std::nullopt;
+    }
     return options;
 }
 

@@ -6,8 +6,12 @@
 #include "model/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace scorivel {
 
@@ -23,22 +27,39 @@ bool played(const Championship& c, int d, int m)
     return c.slotGoals[d][m][1] != notPlayedGoals;
 }
 
-void teamsTwice(const Championship& c, int d, int slots, std::vector<SeasonProblem>& problems)
+// Every folded name of the season gets a small number once, so that a match costs the
+// same whatever the number of matches seen before it.
+class NameNumbers {
+public:
+    int of(std::string_view name)
+    {
+        folded_ = foldName(name);
+        const auto [it, added] = numbers_.try_emplace(folded_, static_cast<int>(numbers_.size()) + 1);
+        return it->second;
+    }
+    int count() const { return static_cast<int>(numbers_.size()); }
+
+private:
+    std::string folded_;
+    std::unordered_map<std::string, int> numbers_;
+};
+
+// numbers[m][side]: the slot's name number, 0 for an empty name.
+void teamsTwice(const Championship& c, int d, int slots, const std::vector<std::array<int, 3>>& numbers,
+                std::vector<int>& seenOn, std::vector<int>& reportedOn, std::vector<SeasonProblem>& problems)
 {
-    std::vector<std::string> seen;
-    std::vector<std::string> reported;
     for (int m = 1; m <= slots; ++m) {
         for (int side = 1; side <= 2; ++side) {
-            const TeamName& name = c.slotTeams[d][m][side];
-            if (name.empty())
+            const int number = numbers[static_cast<std::size_t>(m)][static_cast<std::size_t>(side)];
+            if (number == 0)
                 continue;
-            std::string folded = foldName(name.view());
-            const bool again = std::find(seen.begin(), seen.end(), folded) != seen.end();
-            if (!again) {
-                seen.push_back(std::move(folded));
-            } else if (std::find(reported.begin(), reported.end(), folded) == reported.end()) {
-                problems.push_back({SeasonProblemKind::TeamTwiceInMatchday, d, m, name, {}, 0, 0});
-                reported.push_back(std::move(folded));
+            int& seen = seenOn[static_cast<std::size_t>(number)];
+            if (seen != d) {
+                seen = d;
+            } else if (reportedOn[static_cast<std::size_t>(number)] != d) {
+                problems.push_back(
+                    {SeasonProblemKind::TeamTwiceInMatchday, d, m, c.slotTeams[d][m][side], {}, 0, 0});
+                reportedOn[static_cast<std::size_t>(number)] = d;
             }
         }
     }
@@ -57,39 +78,53 @@ SeasonCheck checkSeason(const Championship& c, int meetingsPerPair)
     // legs[h][a]: the entered matches of table team h at home to table team a.
     std::array<std::array<int, maxTeams + 1>, maxTeams + 1> legs{};
     std::array<std::array<int, maxTeams + 1>, maxTeams + 1> firstMatchday{};
-    std::vector<std::string> folded(static_cast<std::size_t>(n) + 1);
-    for (int t = 1; t <= n; ++t)
-        folded[static_cast<std::size_t>(t)] = foldName(c.teams[t].name.view());
-    const auto tableIndex = [&](const TeamName& name) {
-        const std::string key = foldName(name.view());
-        for (int t = 1; t <= n; ++t)
-            if (folded[static_cast<std::size_t>(t)] == key)
-                return t;
-        return 0;
-    };
+    // The table's names are numbered first; a slot name of the same number is that team,
+    // the first of the table when two of its names fold alike.
+    NameNumbers names;
+    std::vector<int> tableTeamOf(1, 0);
+    for (int t = 1; t <= n; ++t) {
+        const int number = names.of(c.teams[t].name.view());
+        if (number >= static_cast<int>(tableTeamOf.size()))
+            tableTeamOf.resize(static_cast<std::size_t>(number) + 1, 0);
+        if (tableTeamOf[static_cast<std::size_t>(number)] == 0)
+            tableTeamOf[static_cast<std::size_t>(number)] = t;
+    }
 
-    std::vector<std::pair<std::string, std::string>> venues;
+    std::vector<std::array<int, 3>> numbers(static_cast<std::size_t>(slots) + 1);
+    std::vector<int> seenOn;
+    std::vector<int> reportedOn;
+    std::unordered_set<std::uint64_t> venues;
     for (int d = 1; d <= matchdays; ++d) {
-        teamsTwice(c, d, slots, check.problems);
+        for (int m = 1; m <= slots; ++m)
+            for (int side = 1; side <= 2; ++side) {
+                const TeamName& name = c.slotTeams[d][m][side];
+                numbers[static_cast<std::size_t>(m)][static_cast<std::size_t>(side)] =
+                    name.empty() ? 0 : names.of(name.view());
+            }
+        seenOn.resize(static_cast<std::size_t>(names.count()) + 1, 0);
+        reportedOn.resize(static_cast<std::size_t>(names.count()) + 1, 0);
+        tableTeamOf.resize(static_cast<std::size_t>(names.count()) + 1, 0);
+        teamsTwice(c, d, slots, numbers, seenOn, reportedOn, check.problems);
         for (int m = 1; m <= slots; ++m) {
             if (!isMatch(c, d, m))
                 continue;
             const TeamName& home = c.slotTeams[d][m][1];
             const TeamName& away = c.slotTeams[d][m][2];
-            std::pair<std::string, std::string> venue{foldName(home.view()), foldName(away.view())};
-            if (std::find(venues.begin(), venues.end(), venue) != venues.end())
+            const int homeNumber = numbers[static_cast<std::size_t>(m)][1];
+            const int awayNumber = numbers[static_cast<std::size_t>(m)][2];
+            const std::uint64_t venue =
+                static_cast<std::uint64_t>(homeNumber) << 32 | static_cast<std::uint32_t>(awayNumber);
+            if (!venues.insert(venue).second)
                 check.problems.push_back(
                     {SeasonProblemKind::PairingTwiceAtSameVenue, d, m, home, away, 0, 0});
-            else
-                venues.push_back(std::move(venue));
             if (!played(c, d, m)) {
                 if (d < lastPlayed)
                     check.problems.push_back(
                         {SeasonProblemKind::UnplayedBeforeLastPlayed, d, m, home, away, 0, 0});
                 check.remaining.push_back({d, m, home, away});
             }
-            const int h = tableIndex(home);
-            const int a = tableIndex(away);
+            const int h = tableTeamOf[static_cast<std::size_t>(homeNumber)];
+            const int a = tableTeamOf[static_cast<std::size_t>(awayNumber)];
             if (h != 0 && a != 0 && h != a) {
                 ++legs[h][a];
                 if (firstMatchday[h][a] == 0)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "interop/season_import_formats.h"
+#include "interop/season_text.h"
 #include "model/competition_rules.h"
-#include "model/season_import_formats.h"
-#include "model/season_text.h"
 
 #include <optional>
 #include <string>

@@ -16,6 +16,12 @@ constexpr std::string_view rulesTag = "RGLE";
 constexpr int rulesVersion = 1;
 constexpr std::string_view historyTag = "HIST";
 constexpr int historyVersion = 1;
+// The first and last records of a block this program writes. Without them a block cut at a
+// record boundary reads as a whole shorter one; an older Scorivel keeps both as a newer
+// program's records, and since it writes kept records last, in order, the closing one stays last.
+constexpr std::string_view openingTag = "OUVR";
+constexpr std::string_view closingTag = "FERM";
+constexpr int framingVersion = 1;
 constexpr std::size_t recordHeaderSize = 4 + 1 + 4;
 constexpr std::size_t checksumSize = 4;
 constexpr int maxCustomCriteria = 16;
@@ -233,12 +239,21 @@ std::string unknownNotice()
 ExtensionContents readExtensionBlock(std::string_view bytes)
 {
     ExtensionContents contents;
-    // Bytes after the content were always ignored; only the marker makes them a block.
+    // Bytes after the content were always ignored; only the marker makes them a block. A
+    // tail that is the start of the marker is a block cut short.
+    if (!bytes.empty() && bytes.size() < extensionMarker.size() &&
+        extensionMarker.substr(0, bytes.size()) == bytes) {
+        contents.notice = damagedNotice();
+        return contents;
+    }
     if (bytes.substr(0, extensionMarker.size()) != extensionMarker)
         return contents;
     bytes.remove_prefix(extensionMarker.size());
-    bool damaged = false;
+    // No writer ever made a block without a record.
+    bool damaged = bytes.empty();
     bool unknown = false;
+    bool opened = false;
+    bool closed = false;
     std::size_t keptSize = 0;
     while (!bytes.empty()) {
         if (bytes.size() < recordHeaderSize + checksumSize) {
@@ -260,6 +275,15 @@ ExtensionContents readExtensionBlock(std::string_view bytes)
             continue; // the lengths still frame the records that follow
         }
         const std::string_view payload = record.substr(recordHeaderSize);
+        // Whatever their version, the framing records only say where the block starts and ends.
+        if (tag == openingTag) {
+            opened = true;
+            continue;
+        }
+        if (tag == closingTag) {
+            closed = true;
+            continue;
+        }
         const bool knownTag = tag == rulesTag || tag == historyTag;
         if (!knownTag) {
             const std::size_t size = record.size() + checksumSize;
@@ -285,7 +309,7 @@ ExtensionContents readExtensionBlock(std::string_view bytes)
             unknown = true;
         }
     }
-    if (damaged)
+    if (damaged || (opened && !closed))
         contents.notice = damagedNotice();
     else if (unknown)
         contents.notice = unknownNotice();
@@ -298,12 +322,14 @@ std::string extensionBlockOf(const CompetitionRules& rules, const ChangeHistory&
     if (rules.isDefault() && history.empty() && unknownRecords.empty())
         return {};
     std::string block(extensionMarker);
+    appendRecord(block, openingTag, framingVersion, {});
     if (!rules.isDefault())
         appendRecord(block, rulesTag, rulesVersion, rulesRecordPayload(rules));
     if (!history.empty())
         appendRecord(block, historyTag, historyVersion, encodeChangeHistory(history));
     for (const std::string& record : unknownRecords)
         block.append(record);
+    appendRecord(block, closingTag, framingVersion, {});
     return block;
 }
 

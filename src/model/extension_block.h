@@ -36,8 +36,8 @@ std::string extensionBlockOf(const CompetitionRules& rules, const ChangeHistory&
                              const std::vector<std::string>& unknownRecords = {});
 
 // The largest block the writer makes; a reader never needs more: the rules' share, the
-// history's record whole, then the kept records.
+// history's record whole, the kept records, then the opening and closing records.
 inline constexpr std::size_t maxExtensionBlockSize =
-    16384 + 4 + 1 + 4 + 4 + maxEncodedHistorySize + maxKeptUnknownRecordsSize;
+    16384 + 4 + 1 + 4 + 4 + maxEncodedHistorySize + maxKeptUnknownRecordsSize + 2 * (4 + 1 + 4 + 4);
 
 } // namespace scorivel

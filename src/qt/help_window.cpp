@@ -1,9 +1,13 @@
 #include "qt/help_window.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -30,6 +34,7 @@ HelpWindow::HelpWindow(QWidget* home)
     connect(index, &QPushButton::clicked, this, [this] { browser_->setSource(pageOf(15)); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     back->setEnabled(false);
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);
@@ -117,6 +122,26 @@ void HelpWindow::placeBeside(const QWidget* dialog)
 QUrl HelpWindow::currentPage() const
 {
     return browser_->source();
+}
+
+DialogHelpKey::DialogHelpKey(QObject* parent, std::function<void(int context)> showHelp)
+    : QObject(parent), showHelp_(std::move(showHelp))
+{
+    qApp->installEventFilter(this);
+}
+
+bool DialogHelpKey::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier ||
+        qobject_cast<const QDialog*>(window) == nullptr)
+        return QObject::eventFilter(watched, event);
+    const QVariant context = window->property(contextProperty);
+    showHelp_(context.isValid() ? context.toInt() : 15);
+    return true;
 }
 
 } // namespace scorivel

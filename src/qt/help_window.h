@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
+
 class QTextBrowser;
 
 namespace scorivel {
@@ -35,6 +37,23 @@ private:
     QTextBrowser* browser_;
     QPointer<QWidget> home_;
     QPointer<QWidget> dialog_;
+};
+
+// F1 in any dialog that has no key of its own for the help (an Aide button's) opens the
+// help: installed on the application, it sees only the F1 no shortcut took.
+class DialogHelpKey : public QObject {
+    Q_OBJECT
+public:
+    DialogHelpKey(QObject* parent, std::function<void(int context)> showHelp);
+
+    // The help page a dialog asks for, as a property of its window; the index otherwise.
+    static constexpr const char* contextProperty = "scorivelHelpContext";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(int)> showHelp_;
 };
 
 } // namespace scorivel

@@ -49,8 +49,7 @@ QString fromUtf8(std::string_view text)
 
 // The items of the catalogue under one root (the menu bar or the pop-up), each sub-menu
 // opened where its first item stands. onItem receives each item's action.
-template <typename OnItem>
-void buildMenus(Menu root, QMenuBar* bar, QMenu* popup, OnItem onItem)
+template <typename OnItem> void buildMenus(Menu root, QMenuBar* bar, QMenu* popup, OnItem onItem)
 {
     std::map<Menu, QMenu*> open;
     // The menu that receives the items of menu, opened under its parent as needed; a
@@ -96,9 +95,24 @@ QList<QKeySequence> withKeys(QKeySequence::StandardKey standard, std::initialize
     return keys;
 }
 
+// The keys a menu item shows and answers.
 QList<QKeySequence> keysOf(Shortcut shortcut)
 {
     switch (shortcut) {
+    case Shortcut::New:
+        return withKeys(QKeySequence::New, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    case Shortcut::Open:
+        return withKeys(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    case Shortcut::Save:
+        return withKeys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    case Shortcut::SaveAs:
+        return withKeys(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    case Shortcut::Print:
+        return withKeys(QKeySequence::Print, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    case Shortcut::Quit:
+        return withKeys(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    case Shortcut::Help:
+        return withKeys(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)});
     case Shortcut::Undo:
         return withKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     case Shortcut::Redo:
@@ -143,6 +157,8 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
     setCentralWidget(view_);
     buildMenu();
     sizing_ = new WindowSizing(*this, *view_);
+    addZoomMenu();
+    connect(view_, &ViewArea::zoomShown, this, [this] { showModified(); });
     setAcceptDrops(true);
 }
 
@@ -192,7 +208,26 @@ void MainWindow::buildMenu()
     });
 }
 
-std::unique_ptr<QMenu> MainWindow::buildViewPopup(QWidget* parent, std::map<const QAction*, Command>* commands)
+void MainWindow::addZoomMenu()
+{
+    // Affichage: the sizing's own actions, so that menu and keys do the same.
+    for (QAction* top : menuBar()->actions()) {
+        if (top->menu() == nullptr || top->text() != QStringLiteral("&Affichage"))
+            continue;
+        top->menu()->addSeparator();
+        QMenu* zoom = top->menu()->addMenu(QStringLiteral("&Zoom"));
+        zoom->setObjectName(QStringLiteral("zoomMenu"));
+        sizing_->zoomInAction()->setText(QStringLiteral("&Agrandir"));
+        sizing_->zoomOutAction()->setText(QStringLiteral("&Réduire"));
+        sizing_->resetZoomAction()->setText(QStringLiteral("&Taille normale"));
+        zoom->addAction(sizing_->zoomInAction());
+        zoom->addAction(sizing_->zoomOutAction());
+        zoom->addAction(sizing_->resetZoomAction());
+    }
+}
+
+std::unique_ptr<QMenu> MainWindow::buildViewPopup(QWidget* parent,
+                                                  std::map<const QAction*, Command>* commands)
 {
     auto popup = std::make_unique<QMenu>(parent);
     buildMenus(Menu::Popup, nullptr, popup.get(), [commands](const CommandEntry& entry, QAction* action) {
@@ -235,7 +270,11 @@ void MainWindow::showModified()
 {
     // Qt shows "[*]" as "*" while the window is modified; the title otherwise stays as it was.
     const bool modified = championship().modified;
-    setWindowTitle(fromWindows1252(title_) + titleNote_ + (modified ? QStringLiteral("[*]") : QString()));
+    // The zoom is said only when it is not the normal size, so that the title stays as it was.
+    const int zoom = view_->zoom().percent();
+    const QString zoomNote = zoom == 100 ? QString() : QStringLiteral(" - %1 %").arg(zoom);
+    setWindowTitle(fromWindows1252(title_) + titleNote_ + zoomNote +
+                   (modified ? QStringLiteral("[*]") : QString()));
     setWindowModified(modified);
 }
 
@@ -272,7 +311,7 @@ std::optional<Command> MainWindow::showViewPopup(int x, int y)
 {
     std::map<const QAction*, Command> commands;
     const auto popup = buildViewPopup(this, &commands);
-    const QAction* chosen = popup->exec(view_->mapToGlobal(QPoint(x, y)));
+    const QAction* chosen = popup->exec(view_->mapToGlobal(view_->toArea(x, y)));
     const auto found = commands.find(chosen);
     return found == commands.end() ? std::nullopt : std::optional<Command>(found->second);
 }

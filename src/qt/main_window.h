@@ -71,6 +71,7 @@ protected:
 private:
     void build(SettingsFile& settings, Platform& platform, Dialogs& dialogs);
     void buildMenu();
+    void addZoomMenu();
     void showModified();
     bool printerInstalled() const;
     void printToPdf();

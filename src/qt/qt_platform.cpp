@@ -64,6 +64,8 @@ QString fileDialogFilter(const FileDialogRequest& request)
 QtPlatform::QtPlatform(QWidget* owner) : owner_(owner), directory_(QDir::currentPath())
 {
     resetCustomColours();
+    if (owner_ != nullptr)
+        new DialogHelpKey(owner_, [this](int context) { showHelp(context); });
 }
 
 QtPlatform::~QtPlatform()

@@ -3,9 +3,13 @@
 #include "app/main_controller.h"
 #include "qt/qt_surface.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include <optional>
 
 namespace scorivel {
 
@@ -13,6 +17,7 @@ ViewArea::ViewArea(MainController& controller, Platform& platform, QWidget* pare
     : QWidget(parent), controller_(controller), platform_(platform), zoom_(640, 480)
 {
     setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -26,18 +31,77 @@ void ViewArea::paintEvent(QPaintEvent*)
     painter.scale(placed.scale, placed.scale);
     QtSurface surface(painter, viewFont(), background, platform_.windowTextColour(), zoom_.baseWidth());
     controller_.paint(surface);
+    if (zoom_.percent() != shownPercent_) {
+        shownPercent_ = zoom_.percent();
+        emit zoomShown(shownPercent_);
+    }
+}
+
+QPoint ViewArea::toArea(int x, int y) const
+{
+    const ViewPoint at = zoom_.toArea(x, y, width(), height());
+    return {at.x, at.y};
 }
 
 void ViewArea::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) {
-        const ViewPoint inView = zoom_.toView(at.x(), at.y(), width(), height());
+    const ViewPoint inView = zoom_.toView(at.x(), at.y(), width(), height());
+    if (event->button() == Qt::LeftButton)
         controller_.leftButtonPressed(inView.x, inView.y);
-    } else if (event->button() == Qt::RightButton) {
-        // Only places the pop-up menu, so it stays where the mouse is.
-        controller_.rightButtonPressed(at.x(), at.y());
+    else if (event->button() == Qt::RightButton)
+        controller_.rightButtonPressed(inView.x, inView.y);
+}
+
+namespace {
+
+std::optional<ViewKey> viewKeyOf(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)
+        return ViewKey::Menu;
+    if (modifiers != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return ViewKey::Up;
+    case Qt::Key_Down:
+        return ViewKey::Down;
+    case Qt::Key_Home:
+        return ViewKey::Home;
+    case Qt::Key_End:
+        return ViewKey::End;
+    case Qt::Key_PageUp:
+        return ViewKey::PageUp;
+    case Qt::Key_PageDown:
+        return ViewKey::PageDown;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return ViewKey::Return;
+    case Qt::Key_Menu:
+        return ViewKey::Menu;
+    default:
+        return std::nullopt;
     }
+}
+
+} // namespace
+
+void ViewArea::keyPressEvent(QKeyEvent* event)
+{
+    const auto key = viewKeyOf(*event);
+    if (key && controller_.keyPressed(*key, zoom_.baseHeight()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ViewArea::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The pointer's pop-up opens on the button press; this is the keyboard's.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        controller_.keyPressed(ViewKey::Menu, zoom_.baseHeight());
+    event->accept();
 }
 
 void ViewArea::resizeEvent(QResizeEvent* event)

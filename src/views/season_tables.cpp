@@ -385,8 +385,13 @@ void paintSeasonCheck(Surface& surface, const Championship& c, const std::string
 
 bool writeSeasonCheck(ByteSink& out, const Championship& c, const std::string& heading)
 {
+    return writeSeasonCheck(out, c, heading, checkSeason(c));
+}
+
+bool writeSeasonCheck(ByteSink& out, const Championship& c, const std::string& heading,
+                      const SeasonCheck& check)
+{
     LineWriter w(out);
-    const SeasonCheck check = checkSeason(c);
     w.line();
     w.centred(heading);
     w.line();

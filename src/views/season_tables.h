@@ -43,5 +43,8 @@ std::string remainingTitle(const SeasonCheck& check);
 std::string remainingFixtureLine(const RemainingFixture& fixture);
 void paintSeasonCheck(Surface& surface, const Championship& c, const std::string& heading);
 bool writeSeasonCheck(ByteSink& out, const Championship& c, const std::string& heading);
+// The same text of a check already made, for a caller that also needs its verdict.
+bool writeSeasonCheck(ByteSink& out, const Championship& c, const std::string& heading,
+                      const SeasonCheck& check);
 
 } // namespace scorivel

@@ -6,6 +6,7 @@
 #include "model/view_id.h"
 #include "views/busy_indicator.h"
 #include "views/surface.h"
+#include "views/view_table.h"
 
 #include <array>
 #include <span>
@@ -44,6 +45,8 @@ using ViewPrepare = void (*)(Championship& c);
 using ViewPainter = void (*)(Surface& surface, const Championship& c, const std::string& heading);
 // Writes the view's block; false at the first failed write.
 using ViewWriter = bool (*)(ByteSink& out, const Championship& c, const std::string& heading);
+// The view's figures as the CSV, JSON and HTML exports and the published site take them.
+using ViewTableOf = ViewTable (*)(const Championship& c, const std::string& heading);
 // A left click at x, y in a view without selectable rows: sets the team clicked, if any.
 using ViewClick = void (*)(Championship& c, int x, int y);
 // A view longer than the window prints on pages of pageHeight pixels of the view: how many
@@ -68,6 +71,7 @@ struct ViewEntry {
     ViewPrepare prepare = nullptr;
     ViewPainter paint = nullptr;
     std::array<ViewWriter, exportFormatCount> writers{}; // by ExportFormat; empty: not offered
+    ViewTableOf table = nullptr;
     ViewClick click = nullptr;
     bool picture = false;              // the Export command may also save it as a PNG or SVG picture
     ViewPageCount pageCount = nullptr; // none: printed as the window shows it

@@ -2,6 +2,7 @@
 
 #include "engine/tie_break.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/line_writer.h"
 #include "views/view_catalogue.h"
 #include "views/view_heading.h"
@@ -60,7 +61,8 @@ bool writeStandingsTable(ByteSink& out, const std::string& heading, const Champi
     w.line();
     w.line(centredLine(heading));
     w.emptyLines(2);
-    w.line("      Equipes         Points    J      G      N      P    Pour  Contre  Diff");
+    // One line per language, each word over its column.
+    w.line(tx("      Equipes         Points    J      G      N      P    Pour  Contre  Diff"));
     w.line();
     const int rows = std::min(c.teamCount, maxTeams);
     const StandingsMarks& marks = c.viewMarks;
@@ -83,7 +85,7 @@ bool writeStandingsTable(ByteSink& out, const std::string& heading, const Champi
     }
     if (total == GoalsTotal::Shown) {
         w.line();
-        w.line(centredLine(std::to_string(goalTotal) + w1252(" buts ont été marqués au total.")));
+        w.line(centredLine(tx("%1 buts ont été marqués au total.", {std::to_string(goalTotal)})));
     }
     w.line();
     return w.ok();
@@ -96,8 +98,8 @@ bool writeGoalsTable(ByteSink& out, const std::string& heading, const Championsh
     w.line();
     w.line(centredLine(heading));
     w.emptyLines(2);
-    w.line(spaces(15) + "Equipes" + spaces(13) + w1252(defence ? "Buts encaissés" : "Buts marqués") +
-           spaces(6) + "Nombre de matches");
+    w.line(defence ? tx("               Equipes             Buts encaissés      Nombre de matches")
+                   : tx("               Equipes             Buts marqués      Nombre de matches"));
     w.emptyLines(2);
     const int rows = std::min(c.teamCount, maxTeams);
     for (int i = 1; i <= rows; ++i) {
@@ -119,11 +121,12 @@ bool writeTeamResults(ByteSink& out, const std::string& heading, const Champions
     w.emptyLines(2);
     for (const TeamResultLine& match : results.lines) {
         const int length = static_cast<int>(match.text.size());
-        w.line(match.text + (length < 40 ? spaces(40 - length) : " ") + twoPlaces(match.matchday) +
-               w1252("e journée") + spaces(14) + c.matchdayDates[match.matchday].str());
+        w.line(match.text + (length < 40 ? spaces(40 - length) : " ") +
+               tx("%1e journée", {twoPlaces(match.matchday)}) + spaces(14) +
+               c.matchdayDates[match.matchday].str());
     }
     w.emptyLines(2);
-    w.line("         Points    J      G      N      P      Pour    Contre    Diff");
+    w.line(tx("         Points    J      G      N      P      Pour    Contre    Diff"));
     const int difference = results.goalsFor - results.goalsAgainst;
     const std::string differenceText = (difference >= 0 ? "+" : "") + std::to_string(difference);
     w.line(spaces(10) + padded(results.points, 3) + spaces(5) + padded(results.matches, 2) + spaces(5) +

@@ -2,6 +2,7 @@
 
 #include "engine/tie_break.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/view_catalogue.h"
 #include "views/view_heading.h"
 
@@ -73,15 +74,15 @@ void paintSelectionBar(Surface& surface, const Championship& c, SelectionRect& l
 void paintStandings(Surface& surface, const Championship& c, const std::string& heading, GoalsTotal total)
 {
     surface.setTextColour(c.miscColour);
-    surface.drawText(48, 32, "Equipes");
-    surface.drawText(181, 32, "Points");
-    surface.drawText(260, 32, "J");
-    surface.drawText(314, 32, "G");
-    surface.drawText(370, 32, "N");
-    surface.drawText(426, 32, "P");
-    surface.drawText(468, 32, "Pour");
-    surface.drawText(518, 32, "Contre");
-    surface.drawText(584, 32, "Diff");
+    surface.drawText(48, 32, txc("abrégé", "Equipes"));
+    surface.drawText(181, 32, txc("abrégé", "Points"));
+    surface.drawText(260, 32, txc("abrégé", "J"));
+    surface.drawText(314, 32, txc("abrégé", "G"));
+    surface.drawText(370, 32, txc("abrégé", "N"));
+    surface.drawText(426, 32, txc("abrégé", "P"));
+    surface.drawText(468, 32, txc("abrégé", "Pour"));
+    surface.drawText(518, 32, txc("abrégé", "Contre"));
+    surface.drawText(584, 32, txc("abrégé", "Diff"));
 
     const int rows = rowCount(c);
     const StandingsMarks& marks = c.viewMarks;
@@ -110,7 +111,7 @@ void paintStandings(Surface& surface, const Championship& c, const std::string& 
 
     std::string fullHeading = heading;
     if (total == GoalsTotal::Shown)
-        fullHeading += ", " + std::to_string(goalsTotal) + w1252(" buts marqués.");
+        fullHeading = tx("%1, %2 buts marqués.", {fullHeading, std::to_string(goalsTotal)});
     drawHeading(surface, c, fullHeading);
     surface.setTextColour(c.textColour);
 }
@@ -121,12 +122,12 @@ void paintGoalsTable(Surface& surface, const Championship& c, const std::string&
 
     const bool attack = column == GoalsColumn::Scored;
     surface.setTextColour(c.miscColour);
-    surface.drawText(120, 32, "Equipes");
+    surface.drawText(120, 32, txc("abrégé", "Equipes"));
     if (attack)
-        surface.drawText(280, 32, w1252("Buts marqués"));
+        surface.drawText(280, 32, txc("abrégé", "Buts marqués"));
     else
-        surface.drawText(278, 32, w1252("Buts encaissés"));
-    surface.drawText(440, 32, "Nombre de matches");
+        surface.drawText(278, 32, txc("abrégé", "Buts encaissés"));
+    surface.drawText(440, 32, txc("abrégé", "Nombre de matches"));
 
     const int rows = rowCount(c);
     for (int i = 1; i <= rows; ++i) {
@@ -156,21 +157,21 @@ void paintTeamResults(Surface& surface, const Championship& c, const std::string
         const bool against = highlight && foldName(line.text).find(favourite) != std::string::npos;
         surface.setTextColour(against ? c.favouriteColour : c.textColour);
         surface.drawText(32, y, line.text);
-        surface.drawText(304, y, rightAligned(line.matchday, 2) + w1252("e journée"));
+        surface.drawText(304, y, tx("%1e journée", {rightAligned(line.matchday, 2)}));
         if (line.matchday >= 1 && line.matchday <= maxMatchdays)
             surface.drawText(520, y, c.matchdayDates[line.matchday].view());
     }
 
     const int y0 = 16 * (static_cast<int>(results.lines.size()) + 3);
     surface.setTextColour(c.miscColour);
-    surface.drawText(72, y0, "Points");
-    surface.drawText(158, y0, "J");
-    surface.drawText(211, y0, "G");
-    surface.drawText(267, y0, "N");
-    surface.drawText(324, y0, "P");
-    surface.drawText(373, y0, "Pour");
-    surface.drawText(430, y0, "Contre");
-    surface.drawText(496, y0, "Diff");
+    surface.drawText(72, y0, txc("abrégé", "Points"));
+    surface.drawText(158, y0, txc("abrégé", "J"));
+    surface.drawText(211, y0, txc("abrégé", "G"));
+    surface.drawText(267, y0, txc("abrégé", "N"));
+    surface.drawText(324, y0, txc("abrégé", "P"));
+    surface.drawText(373, y0, txc("abrégé", "Pour"));
+    surface.drawText(430, y0, txc("abrégé", "Contre"));
+    surface.drawText(496, y0, txc("abrégé", "Diff"));
 
     const int y1 = y0 + 16;
     surface.setTextColour(c.textColour);

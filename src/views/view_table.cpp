@@ -1,8 +1,9 @@
 #include "views/view_table.h"
 
 #include "engine/outcomes.h"
-#include "model/json_value.h"
+#include "interop/json_value.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/markup_text.h"
 #include "views/matchday_results.h"
 #include "views/view_catalogue.h"
@@ -65,6 +66,18 @@ TableValue goalsValue(std::uint8_t own, std::uint8_t other)
     return TableValue::integerOf(own);
 }
 
+// A column or field title in the interface language. A title ending in a number (the grid's
+// "J12") is translated as its pattern, "J%1".
+std::string shownTitle(const std::string& french)
+{
+    std::size_t digits = french.size();
+    while (digits > 0 && french[digits - 1] >= '0' && french[digits - 1] <= '9')
+        --digits;
+    if (digits == french.size() || digits == 0)
+        return txUtf8("colonne", french);
+    return substituted(txUtf8("colonne", french.substr(0, digits) + "%1"), {french.substr(digits)});
+}
+
 } // namespace
 
 TableValue TableValue::textOf(std::string_view windows1252)
@@ -119,14 +132,14 @@ std::string viewTableCsv(const ViewTable& table)
 {
     std::string out;
     if (table.columns.empty()) {
-        out += csvLine({"Rubrique", "Valeur"});
+        out += csvLine({txUtf8("colonne", "Rubrique"), txUtf8("colonne", "Valeur")});
         for (std::size_t i = 0; i < table.fields.size(); ++i)
-            out += csvLine({table.fieldNames[i].title, table.fields[i].text});
+            out += csvLine({shownTitle(table.fieldNames[i].title), table.fields[i].text});
         return out;
     }
     std::vector<std::string> header;
     for (const TableColumn& column : table.columns)
-        header.push_back(column.title);
+        header.push_back(shownTitle(column.title));
     out += csvLine(header);
     for (const auto& row : table.rows) {
         std::vector<std::string> fields;
@@ -159,8 +172,9 @@ std::string viewTableJson(const ViewTable& table)
 
 std::string viewTableHtml(const ViewTable& table)
 {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                      markupEscaped(table.heading) +
+    const std::string language = currentLanguage() == pseudoLanguage ? "x-pseudo" : currentLanguage();
+    std::string out = "<!DOCTYPE html>\n<html lang=\"" + language +
+                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + markupEscaped(table.heading) +
                       "</title>\n<style>\n"
                       "body { font-family: sans-serif; margin: 2em; }\n"
                       "h1 { font-size: 1.3em; text-align: center; }\n"
@@ -175,15 +189,15 @@ std::string viewTableHtml(const ViewTable& table)
     if (!table.fields.empty()) {
         out += "<table class=\"rubriques\">\n<tbody>\n";
         for (std::size_t i = 0; i < table.fields.size(); ++i)
-            out += "<tr><th scope=\"row\">" + markupEscaped(table.fieldNames[i].title) + "</th><td" +
-                   (isNumber(table.fields[i]) ? " class=\"nombre\"" : "") + ">" +
+            out += "<tr><th scope=\"row\">" + markupEscaped(shownTitle(table.fieldNames[i].title)) +
+                   "</th><td" + (isNumber(table.fields[i]) ? " class=\"nombre\"" : "") + ">" +
                    markupEscaped(table.fields[i].text) + "</td></tr>\n";
         out += "</tbody>\n</table>\n";
     }
     if (!table.columns.empty()) {
         out += "<table class=\"vue\">\n<thead>\n<tr>";
         for (const TableColumn& column : table.columns)
-            out += "<th scope=\"col\">" + markupEscaped(column.title) + "</th>";
+            out += "<th scope=\"col\">" + markupEscaped(shownTitle(column.title)) + "</th>";
         out += "</tr>\n</thead>\n<tbody>\n";
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             const bool favourite = r < table.favouriteRows.size() && table.favouriteRows[r];

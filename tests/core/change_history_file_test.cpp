@@ -117,7 +117,9 @@ TEST(ChangeHistoryFile, ASeasonWithoutChangesIsSavedAsBefore)
     EXPECT_EQ(encodeChampionship(c).size(), thirdGenerationSize(c));
     c.history.add({{24, 12, 2026, 14, 5, 31}, 1, "Lens-Nantes 2-0", "Lens-Nantes 2-1"});
     const std::string withHistory = encodeChampionship(c);
-    EXPECT_EQ(withHistory.size(), thirdGenerationSize(c) + 4 + 13 + encodeChangeHistory(c.history).size());
+    EXPECT_EQ(withHistory.size(),
+              thirdGenerationSize(c) + 4 + 13 + 13 + encodeChangeHistory(c.history).size() + 13)
+        << "the marker, the opening record, the history, the closing record";
     Championship opened = test::resetRecord();
     std::string notice = "x";
     ASSERT_EQ(decodeChampionship(withHistory, opened, nullptr, &notice), DecodeStatus::Ok);
@@ -131,7 +133,7 @@ TEST(ChangeHistoryFile, ADamagedHistoryLeavesTheRulesAndTheSeason)
     c.rules = rulesFromPreset(RulesPreset::Bundesliga);
     c.history.add({{24, 12, 2026, 14, 5, 31}, 1, "Lens-Nantes 2-0", "Lens-Nantes 2-1"});
     std::string bytes = encodeChampionship(c);
-    bytes[bytes.size() - 6] ^= 0x20; // a letter of the last line; the checksum no longer matches
+    bytes[bytes.size() - 13 - 6] ^= 0x20; // a letter of the last line; the checksum no longer matches
     Championship opened = test::resetRecord();
     std::string notice;
     ASSERT_EQ(decodeChampionship(bytes, opened, nullptr, &notice), DecodeStatus::Ok);

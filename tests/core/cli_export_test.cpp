@@ -76,6 +76,19 @@ TEST_F(CliExport, OutputFileIsReplacedOrAppendedTo)
     EXPECT_EQ(test::readFileBytes(out), block + exportRun({"315"}).out);
 }
 
+TEST_F(CliExport, OnlyATextExportIsAppendedTo)
+{
+    const std::string out = dir.file("out.csv");
+    test::writeFileBytes(out, "old\r\n");
+    for (const char* format : {"csv", "json", "html", "svg", "png"}) {
+        SCOPED_TRACE(format);
+        const CliRun run = exportRun({"positions", "--format", format, "-o", out, "--append"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("--append adds to a text export only"), std::string::npos) << run.err;
+        EXPECT_EQ(test::readFileBytes(out), "old\r\n");
+    }
+}
+
 struct UsageCase {
     std::vector<std::string> args;
     const char* message; // part of the one-line explanation

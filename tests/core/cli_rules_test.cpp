@@ -100,7 +100,8 @@ TEST_F(CliRules, RulesOverrideTheFileForOneRun)
 TEST_F(CliRules, ADamagedBlockIsReportedAndTheSeasonStillExports)
 {
     std::string bytes = test::readFileBytes(vrp);
-    bytes.back() = static_cast<char>(bytes.back() ^ 0x10);
+    const std::size_t rulesChecksum = bytes.size() - 13 - 1; // before the closing record
+    bytes[rulesChecksum] = static_cast<char>(bytes[rulesChecksum] ^ 0x10);
     test::writeFileBytes(vrp, bytes);
     const CliRun exported = run({"export", vrp, "overall"});
     EXPECT_EQ(exported.exitCode, 0);

@@ -80,6 +80,8 @@ TEST(ConvertCommand, KeepsTheExtensionRecordsOfANewerProgram)
     TempDir dir;
     const std::string content = seasonBytes(sampleSeason(), 3);
     const std::string notes = extensionRecord("NOTE", 1, "notes");
+    const std::string opening = extensionRecord("OUVR", 1, "");
+    const std::string closing = extensionRecord("FERM", 1, "");
     std::string damaged = extensionRecord("ZZZZ", 1, "abc");
     damaged.back() = static_cast<char>(damaged.back() ^ 1);
     struct Case {
@@ -89,8 +91,9 @@ TEST(ConvertCommand, KeepsTheExtensionRecordsOfANewerProgram)
         std::string errors;
     };
     const Case cases[] = {
-        {"kept", content + "\x03vrx" + notes, content + "\x03vrx" + notes, ""},
-        {"the damaged one left out", content + "\x03vrx" + damaged + notes, content + "\x03vrx" + notes,
+        {"kept", content + "\x03vrx" + notes, content + "\x03vrx" + opening + notes + closing, ""},
+        {"the damaged one left out", content + "\x03vrx" + damaged + notes,
+         content + "\x03vrx" + opening + notes + closing,
          "Une partie des compléments de ce fichier (règlement, pénalités, historique) est endommagée : le "
          "championnat s'ouvre sans elle.\n"},
         {"nothing left", content + "\x03vrx" + damaged, content,

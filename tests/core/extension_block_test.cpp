@@ -51,6 +51,16 @@ std::string record(std::string_view tag, int version, std::string_view payload)
     return test::extensionRecord(tag, version, payload);
 }
 
+// The records that open and close every block this version writes.
+const std::string opening = test::extensionRecord("OUVR", 1, "");
+const std::string closing = test::extensionRecord("FERM", 1, "");
+
+// A block as this version writes it around the given records.
+std::string framed(const std::string& records)
+{
+    return records.empty() ? "" : std::string(extensionMarker) + opening + records + closing;
+}
+
 // The third-generation part of a file and its extension block.
 struct SplitFile {
     std::string content;
@@ -61,6 +71,8 @@ SplitFile split(const Championship& c)
 {
     Championship plain = c;
     plain.rules = {};
+    plain.history.clear();
+    plain.unknownExtensionRecords.clear();
     const std::string content = encodeChampionship(plain);
     const std::string whole = encodeChampionship(c);
     EXPECT_EQ(whole.substr(0, content.size()), content) << "the block comes after the content";
@@ -129,7 +141,12 @@ TEST(ExtensionBlock, ADamagedOrNewerBlockLeavesTheSeasonAndSaysSo)
     const Championship c = seasonWithRules();
     const SplitFile file = split(c);
     const std::string& block = file.block;
-    const std::string goodRules = block.substr(extensionMarker.size());
+    ASSERT_EQ(block.substr(0, extensionMarker.size() + opening.size()),
+              std::string(extensionMarker) + opening);
+    ASSERT_EQ(block.substr(block.size() - closing.size()), closing);
+    const std::string goodRules =
+        block.substr(extensionMarker.size() + opening.size(),
+                     block.size() - extensionMarker.size() - opening.size() - closing.size());
     std::string badCriterion = record("RGLE", 1, std::string("\x0B\x00\x01\x63\x03\x00\x00\xFF\x00", 9));
     const std::string notes = record("NOTE", 1, "notes");
     std::string damagedNotes = notes;
@@ -143,8 +160,8 @@ TEST(ExtensionBlock, ADamagedOrNewerBlockLeavesTheSeasonAndSaysSo)
     } cases[] = {
         {"a payload byte changed", block.substr(0, 20) + char(block[20] ^ 0x55) + block.substr(21),
          damagedText, false},
-        {"cut inside the record", block.substr(0, block.size() - 3), damagedText, false},
-        {"marker only", std::string(extensionMarker), "", false},
+        {"cut inside the closing record", block.substr(0, block.size() - 3), damagedText, true},
+        {"marker only", std::string(extensionMarker), damagedText, false},
         // Bytes after the content without the marker were always ignored, and still are.
         {"another marker", "\x03vry" + goodRules, "", false},
         {"garbage after the content", "hello", "", false},
@@ -190,7 +207,8 @@ TEST(ExtensionBlock, OpeningADamagedBlockGivesOneSentenceAndOpensTheSeason)
 {
     const Championship c = seasonWithRules();
     std::string bytes = encodeChampionship(c);
-    bytes.back() = static_cast<char>(bytes.back() ^ 1); // the checksum
+    const std::size_t rulesChecksum = bytes.size() - closing.size() - 1;
+    bytes[rulesChecksum] = static_cast<char>(bytes[rulesChecksum] ^ 1);
     test::TempDir dir;
     test::writeFileBytes(dir.file("ligue.vrp"), bytes);
 
@@ -210,7 +228,9 @@ TEST(ExtensionBlock, ANewerProgramsRecordsAreSavedBackByteForByte)
     const Championship c = seasonWithRules();
     const SplitFile file = split(c);
     const std::string marker(extensionMarker);
-    const std::string rules = file.block.substr(extensionMarker.size());
+    const std::string rules =
+        file.block.substr(extensionMarker.size() + opening.size(),
+                          file.block.size() - extensionMarker.size() - opening.size() - closing.size());
     const std::string notes = record("NOTE", 1, "notes");
     const std::string empty = record("ZZZZ", 7, "");
     const std::string binary =
@@ -218,18 +238,18 @@ TEST(ExtensionBlock, ANewerProgramsRecordsAreSavedBackByteForByte)
     const struct {
         const char* name;
         std::string block;
-        std::string saved; // the block saving writes
+        std::string saved; // the records of the block saving writes
         std::string notice;
     } cases[] = {
-        {"alone", marker + notes, marker + notes, ""},
+        {"alone", marker + notes, notes, ""},
         {"after the rules, in their order", marker + rules + notes + empty + binary,
-         marker + rules + notes + empty + binary, ""},
+         rules + notes + empty + binary, ""},
         {"before the rules: the known records come first", marker + binary + rules + notes,
-         marker + rules + binary + notes, ""},
+         rules + binary + notes, ""},
         {"beside a damaged record",
-         marker + notes + record("HIST", 1, "x").substr(0, 10) + "\x01\x02\x03\x04" + empty,
-         marker + notes + empty, damagedText},
-        {"beside a newer version of the rules", marker + record("RGLE", 2, "xyz") + notes, marker + notes,
+         marker + notes + record("HIST", 1, "x").substr(0, 10) + "\x01\x02\x03\x04" + empty, notes + empty,
+         damagedText},
+        {"beside a newer version of the rules", marker + record("RGLE", 2, "xyz") + notes, notes,
          unknownText},
         {"a damaged one only", marker + notes.substr(0, notes.size() - 1) + "?", "", damagedText},
     };
@@ -240,7 +260,7 @@ TEST(ExtensionBlock, ANewerProgramsRecordsAreSavedBackByteForByte)
         ASSERT_EQ(decodeChampionship(file.content + k.block, opened, nullptr, &notice), DecodeStatus::Ok);
         EXPECT_EQ(notice, k.notice);
         const std::string saved = encodeChampionship(opened);
-        EXPECT_EQ(saved, file.content + k.saved);
+        EXPECT_EQ(saved, file.content + framed(k.saved));
 
         Championship again = test::resetRecord();
         ASSERT_EQ(decodeChampionship(saved, again, nullptr, &notice), DecodeStatus::Ok);
@@ -264,12 +284,13 @@ TEST(ExtensionBlock, KeptRecordsFollowTheSeasonsChangesAndGoWithIt)
     opened.history.add({ClockTime{24, 12, 2026, 14, 0, 0}, 1, "Lens-Nantes 2-1", "Lens-Nantes 2-2"});
     const std::string saved = encodeChampionship(opened);
     const std::string known = extensionBlockOf(opened.rules, opened.history);
-    EXPECT_EQ(saved, file.content + known + notes) << "the rules and the history first, then the kept record";
+    EXPECT_EQ(saved, file.content + known.substr(0, known.size() - closing.size()) + notes + closing)
+        << "the rules and the history first, then the kept record";
 
     // Back to nothing the third generation cannot hold: the block is the kept record alone.
     opened.rules = {};
     opened.history.clear();
-    EXPECT_EQ(encodeChampionship(opened), file.content + std::string(extensionMarker) + notes);
+    EXPECT_EQ(encodeChampionship(opened), file.content + framed(notes));
 
     // Another file, or a new season, holds nothing of the first one's.
     Championship other = opened;
@@ -297,6 +318,65 @@ TEST(ExtensionBlock, AFileCutBeforeTheBlockIsTheSeasonAlone)
     EXPECT_TRUE(cut.unknownExtensionRecords.empty());
     EXPECT_TRUE(cut.rules.isDefault());
     EXPECT_EQ(encodeChampionship(cut), file.content);
+}
+
+TEST(ExtensionBlock, EveryCutInsideTheBlockIsSaid)
+{
+    Championship c = seasonWithRules();
+    c.history.add({ClockTime{}, 1, "Lens-Nantes 2-1", "Lens-Nantes 3-1"});
+    const SplitFile file = split(c);
+    const std::string whole = file.content + file.block;
+    Championship withNotes = test::resetRecord();
+    ASSERT_EQ(decodeChampionship(file.content + file.block.substr(0, file.block.size() - closing.size()) +
+                                     record("NOTE", 1, "notes") + closing,
+                                 withNotes),
+              DecodeStatus::Ok);
+    ASSERT_EQ(withNotes.unknownExtensionRecords.size(), 1u);
+    for (const std::string& bytes : {whole, encodeChampionship(withNotes)}) {
+        // From one byte of the marker to one byte short of the closing record: inside the
+        // marker, at each record boundary and inside each record.
+        for (std::size_t cut = file.content.size() + 1; cut < bytes.size(); ++cut) {
+            SCOPED_TRACE(cut - file.content.size());
+            Championship opened = test::resetRecord();
+            std::string notice;
+            ASSERT_EQ(decodeChampionship(bytes.substr(0, cut), opened, nullptr, &notice), DecodeStatus::Ok);
+            EXPECT_EQ(notice, damagedText);
+            EXPECT_EQ(opened.teamCount, 4);
+        }
+    }
+}
+
+TEST(ExtensionBlock, ABlockAnOlderScorivelSavedAgainReadsWhole)
+{
+    // An older Scorivel keeps the opening and closing records as a newer program's and writes
+    // them after the records it knows, in their order.
+    Championship c = seasonWithRules();
+    const SplitFile file = split(c);
+    const std::string rules =
+        file.block.substr(extensionMarker.size() + opening.size(),
+                          file.block.size() - extensionMarker.size() - opening.size() - closing.size());
+    const std::string notes = record("NOTE", 1, "notes");
+    const std::string marker(extensionMarker);
+    const struct {
+        const char* name;
+        std::string block;
+        bool rules;
+    } cases[] = {
+        {"the rules first", marker + rules + opening + notes + closing, true},
+        {"the rules reset there", marker + opening + notes + closing, false},
+        {"a block from before the closing record", marker + rules + notes, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Championship opened = test::resetRecord();
+        std::string notice = "x";
+        ASSERT_EQ(decodeChampionship(file.content + k.block, opened, nullptr, &notice), DecodeStatus::Ok);
+        EXPECT_EQ(notice, "");
+        EXPECT_EQ(opened.rules, k.rules ? c.rules : CompetitionRules{});
+        EXPECT_EQ(opened.unknownExtensionRecords, std::vector<std::string>{notes});
+        EXPECT_EQ(encodeChampionship(opened), file.content + framed((k.rules ? rules : "") + notes))
+            << "saved again in this version's order, framed once";
+    }
 }
 
 TEST(ExtensionBlock, KeptRecordsStayWithinWhatAReaderTakes)
@@ -353,7 +433,9 @@ TEST(ExtensionBlock, KeptRecordsStayWithinWhatAReaderTakes)
 TEST(ExtensionBlock, OpeningAndSavingAFileWithANewerRecordKeepsItSilently)
 {
     Championship c = seasonWithRules();
-    const std::string bytes = encodeChampionship(c) + record("NOTE", 1, "notes");
+    const SplitFile file = split(c);
+    const std::string bytes = file.content + file.block.substr(0, file.block.size() - closing.size()) +
+                              record("NOTE", 1, "notes") + closing;
     test::TempDir dir;
     test::writeFileBytes(dir.file("ligue.vrp"), bytes);
 

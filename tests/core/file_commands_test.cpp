@@ -28,7 +28,13 @@ protected:
 
     bool anyViewCommandEnabled() const
     {
-        for (Command command : std::initializer_list<Command>{CommandId::ResultsEntry, CommandId::MatchdayResults, ViewId::HomeResults, ViewId::AwayResults, CommandId::MatchSearch, ViewId::OverallStandings, ViewId::HomeStandings, ViewId::AwayStandings, ViewId::RangeStandings, ViewId::Attacks, ViewId::HomeAttacks, ViewId::AwayAttacks, ViewId::Defences, ViewId::HomeDefences, ViewId::AwayDefences, ViewId::TeamInformation, ViewId::HomeTeamInformation, ViewId::AwayTeamInformation, ViewId::Summary})
+        for (Command command : std::initializer_list<Command>{
+                 CommandId::ResultsEntry, CommandId::MatchdayResults, ViewId::HomeResults,
+                 ViewId::AwayResults, CommandId::MatchSearch, ViewId::OverallStandings, ViewId::HomeStandings,
+                 ViewId::AwayStandings, ViewId::RangeStandings, ViewId::Attacks, ViewId::HomeAttacks,
+                 ViewId::AwayAttacks, ViewId::Defences, ViewId::HomeDefences, ViewId::AwayDefences,
+                 ViewId::TeamInformation, ViewId::HomeTeamInformation, ViewId::AwayTeamInformation,
+                 ViewId::Summary})
             if (view.enabled.at(command))
                 return true;
         return false;
@@ -82,7 +88,10 @@ TEST_F(FileCommandsTest, OpenOfAFileWithoutResults)
     EXPECT_TRUE(view.enabled[CommandId::Export]);
     EXPECT_TRUE(view.enabled[CommandId::ResultsEntry]);
     EXPECT_TRUE(view.enabled[CommandId::SaveAs]);
-    for (Command command : std::initializer_list<Command>{CommandId::MatchdayResults, ViewId::HomeResults, ViewId::AwayResults, CommandId::MatchSearch, ViewId::OverallStandings, ViewId::HomeStandings, ViewId::AwayStandings, ViewId::RangeStandings, ViewId::Attacks, ViewId::Defences, ViewId::TeamInformation, ViewId::Summary})
+    for (Command command : std::initializer_list<Command>{
+             CommandId::MatchdayResults, ViewId::HomeResults, ViewId::AwayResults, CommandId::MatchSearch,
+             ViewId::OverallStandings, ViewId::HomeStandings, ViewId::AwayStandings, ViewId::RangeStandings,
+             ViewId::Attacks, ViewId::Defences, ViewId::TeamInformation, ViewId::Summary})
         EXPECT_FALSE(view.enabled[command]) << command.number();
 }
 

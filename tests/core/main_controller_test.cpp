@@ -71,9 +71,9 @@ TEST_F(MainControllerTest, StartsEmptyWhereTheSettingsSay)
     EXPECT_EQ(c().viewWidth, 640);
     EXPECT_EQ(view.enabledCommands(),
               (std::vector<Command>{CommandId::New, CommandId::Open, CommandId::Quit, CommandId::Import,
-                                    CommandId::TeamNames, CommandId::Title, CommandId::Points, CommandId::Colours,
-                                    CommandId::Rules, CommandId::HelpIndex, CommandId::HelpOnHelp,
-                                    CommandId::About}));
+                                    CommandId::TeamNames, CommandId::Title, CommandId::WhyThisRank,
+                                    CommandId::Points, CommandId::Colours, CommandId::Rules,
+                                    CommandId::HelpIndex, CommandId::HelpOnHelp, CommandId::About}));
 }
 
 TEST_F(MainControllerTest, AWindowClosedMinimizedOpensAtTheOrigin)
@@ -118,7 +118,8 @@ TEST_F(MainControllerTest, MenuStatesFollowTheDialogs)
     controller->command(CommandId::ResultsEntry);
     EXPECT_FALSE(c().hasResults);
     EXPECT_EQ(c().currentView, ViewId::None);
-    EXPECT_TRUE(enabledViewCommands() == (std::vector<Command>{CommandId::SaveAs})) << "only Save as stays among them";
+    EXPECT_TRUE(enabledViewCommands() == (std::vector<Command>{CommandId::SaveAs}))
+        << "only Save as stays among them";
     EXPECT_TRUE(view.enabled[CommandId::Save]);
     EXPECT_FALSE(view.enabled[CommandId::Print]);
     EXPECT_FALSE(view.enabled[CommandId::Export]);
@@ -220,11 +221,11 @@ TEST_F(MainControllerTest, ViewCommandsThatNeedADialog)
         const char* dialog;
         bool recompute;
     };
-    for (const Case& k : {Case{ViewId::HomeResults, "choix", false}, Case{ViewId::AwayResults, "choix", false},
-                          Case{ViewId::TeamInformation, "choix", true},
-                          Case{ViewId::HomeTeamInformation, "choix", true},
-                          Case{ViewId::AwayTeamInformation, "choix", true},
-                          Case{ViewId::RangeStandings, "intermediaire", true}}) {
+    for (const Case& k :
+         {Case{ViewId::HomeResults, "choix", false}, Case{ViewId::AwayResults, "choix", false},
+          Case{ViewId::TeamInformation, "choix", true}, Case{ViewId::HomeTeamInformation, "choix", true},
+          Case{ViewId::AwayTeamInformation, "choix", true},
+          Case{ViewId::RangeStandings, "intermediaire", true}}) {
         SCOPED_TRACE(viewNumber(k.view));
         controller->command(ViewId::HomeStandings);
         c().recomputeNeeded = false;
@@ -287,6 +288,67 @@ TEST_F(MainControllerTest, PopupTeamItemsUseTheClickedRow)
     controller->command(CommandId::PopupTeamInformation);
     EXPECT_EQ(dialogs.opened.back(), "choix");
     EXPECT_EQ(c().currentView, ViewId::OverallStandings);
+}
+
+TEST_F(MainControllerTest, RightClickSelectsItsRowBeforeThePopup)
+{
+    enterSmallSeason();
+    controller->leftButtonPressed(100, 64); // row 1
+    const std::string second(c().viewRows[2].name.view());
+    view.popupAnswers.push_back(CommandId::WhyThisRank);
+    controller->rightButtonPressed(100, 80 + 2);
+    EXPECT_EQ(c().selectedRow, 2);
+    EXPECT_EQ(c().clickedTeam.view(), second);
+    ASSERT_EQ(view.popups.size(), 1u);
+    EXPECT_EQ(view.popups[0], std::make_pair(100, 82)) << "the pop-up stays at the pointer";
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_NE(platform.messages.back().text.find(second), std::string::npos) << "explains the row clicked";
+}
+
+TEST_F(MainControllerTest, KeysMoveTheSelectionAndOpenThePopupAtIt)
+{
+    enterSmallSeason();
+    EXPECT_TRUE(controller->keyPressed(ViewKey::Down, 480));
+    EXPECT_EQ(c().selectedRow, 1);
+    EXPECT_TRUE(controller->keyPressed(ViewKey::End, 480));
+    EXPECT_EQ(c().selectedRow, 4);
+    EXPECT_EQ(c().clickedTeam.view(), c().viewRows[4].name.view());
+    EXPECT_TRUE(controller->keyPressed(ViewKey::PageUp, 480));
+    EXPECT_EQ(c().selectedRow, 1);
+    EXPECT_TRUE(controller->keyPressed(ViewKey::Up, 480)) << "at the top the key is still the view's";
+    EXPECT_EQ(c().selectedRow, 1);
+    EXPECT_EQ(view.plainRepaints, 3) << "a repaint for each move, none when the bar stays";
+
+    controller->keyPressed(ViewKey::Down, 480);
+    view.popupAnswers.push_back(std::nullopt);
+    EXPECT_TRUE(controller->keyPressed(ViewKey::Menu, 480));
+    ASSERT_EQ(view.popups.size(), 1u);
+    EXPECT_EQ(view.popups[0], std::make_pair(48, 64 + 2 * 16)) << "under row 2";
+
+    const std::string team(c().clickedTeam.view());
+    const std::size_t opened = dialogs.opened.size();
+    EXPECT_TRUE(controller->keyPressed(ViewKey::Return, 480));
+    EXPECT_EQ(c().currentView, ViewId::HomeResults) << "the selected team's results";
+    EXPECT_EQ(c().selectedTeam.view(), team);
+    EXPECT_EQ(dialogs.opened.size(), opened) << "no team choice asked";
+}
+
+TEST_F(MainControllerTest, KeysLeftAloneWhereTheyMeanNothing)
+{
+    controller->setupWindow(std::nullopt);
+    EXPECT_FALSE(controller->keyPressed(ViewKey::Down, 480)) << "no results";
+    EXPECT_FALSE(controller->keyPressed(ViewKey::Menu, 480));
+    EXPECT_TRUE(view.popups.empty());
+
+    enterSmallSeason();
+    EXPECT_FALSE(controller->keyPressed(ViewKey::Return, 480)) << "no row selected";
+    controller->command(ViewId::Summary); // the summary has no rows to select
+    EXPECT_FALSE(controller->keyPressed(ViewKey::Down, 480));
+    EXPECT_EQ(c().selectedRow, 0);
+    view.popupAnswers.push_back(std::nullopt);
+    EXPECT_TRUE(controller->keyPressed(ViewKey::Menu, 480))
+        << "the pop-up opens in every view, as the mouse's";
+    EXPECT_EQ(view.popups.size(), 1u);
 }
 
 TEST_F(MainControllerTest, LeftClickSelectsOnlyInTheStandingsViews)

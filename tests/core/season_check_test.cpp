@@ -114,3 +114,81 @@ TEST(SeasonCheck, RealSeasons)
 
 } // namespace
 } // namespace scorivel
+
+namespace scorivel {
+namespace {
+
+// The slot problems by the plainest reading: every earlier slot compared with the later one.
+std::vector<Found> slotProblemsByBruteForce(const Championship& c)
+{
+    std::vector<Found> result;
+    const int slots = c.slotsPerMatchday();
+    for (int d = 1; d <= c.matchdayCount; ++d) {
+        std::vector<std::string> reported;
+        for (int m = 1; m <= slots; ++m)
+            for (int side = 1; side <= 2; ++side) {
+                const std::string_view name = c.slotTeams[d][m][side].view();
+                if (name.empty())
+                    continue;
+                bool earlier = false;
+                for (int m2 = 1; m2 <= m; ++m2)
+                    for (int side2 = 1; side2 <= 2; ++side2)
+                        earlier = earlier || ((m2 < m || side2 < side) &&
+                                              namesEqual(name, c.slotTeams[d][m2][side2].view()));
+                bool told = false;
+                for (const std::string& r : reported)
+                    told = told || namesEqual(r, name);
+                if (earlier && !told) {
+                    result.push_back({Kind::TeamTwiceInMatchday, d, std::string(name)});
+                    reported.emplace_back(name);
+                }
+            }
+        for (int m = 1; m <= slots; ++m) {
+            const auto& slot = c.slotTeams[d][m];
+            if (slot[1].empty() || slot[2].empty())
+                continue;
+            bool before = false;
+            for (int d2 = 1; d2 <= d; ++d2)
+                for (int m2 = 1; m2 <= (d2 < d ? slots : m - 1); ++m2)
+                    before = before || (!c.slotTeams[d2][m2][1].empty() && !c.slotTeams[d2][m2][2].empty() &&
+                                        namesEqual(slot[1].view(), c.slotTeams[d2][m2][1].view()) &&
+                                        namesEqual(slot[2].view(), c.slotTeams[d2][m2][2].view()));
+            if (before)
+                result.push_back({Kind::PairingTwiceAtSameVenue, d, slot[1].str()});
+        }
+    }
+    return result;
+}
+
+// Random calendars of a few names, some folding alike and some outside the table: the
+// check finds the same slot problems as the brute force, in the same order.
+TEST(SeasonCheck, SlotProblemsAgreeWithBruteForce)
+{
+    const std::vector<std::string> names = {"Lens", "LENS", "Nantes", "Brest", "brest", "Metz", "Autre", ""};
+    unsigned seed = 7;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int round = 0; round < 200; ++round) {
+        auto c = std::make_unique<Championship>();
+        resetChampionship(*c, {});
+        c->teamCount = 4;
+        c->teams[1].name = "Lens";
+        c->teams[2].name = "Nantes";
+        c->teams[3].name = "Brest";
+        c->teams[4].name = "Metz";
+        c->matchdayCount = 1 + static_cast<int>(next() % 6);
+        for (int d = 1; d <= c->matchdayCount; ++d)
+            for (int m = 1; m <= c->slotsPerMatchday(); ++m)
+                for (int side = 1; side <= 2; ++side) {
+                    c->slotTeams[d][m][side] = names[next() % names.size()];
+                    c->slotGoals[d][m][side] = static_cast<std::uint8_t>(next() % 3);
+                }
+        std::vector<Found> slotProblems;
+        for (const Found& f : found(checkSeason(*c)))
+            if (f.kind == Kind::TeamTwiceInMatchday || f.kind == Kind::PairingTwiceAtSameVenue)
+                slotProblems.push_back(f);
+        EXPECT_EQ(slotProblems, slotProblemsByBruteForce(*c)) << "round " << round;
+    }
+}
+
+} // namespace
+} // namespace scorivel

@@ -322,7 +322,11 @@ TEST_F(CurrentView, OverallRecomputesEveryTime)
 
 TEST_F(CurrentView, OtherViewsComputeTheOverallStandingsOnlyWhenStale)
 {
-    for (ViewId view : {ViewId::HomeStandings, ViewId::AwayStandings, ViewId::RangeStandings, ViewId::Attacks, ViewId::HomeAttacks, ViewId::AwayAttacks, ViewId::Defences, ViewId::HomeDefences, ViewId::AwayDefences, ViewId::TeamInformation, ViewId::HomeTeamInformation, ViewId::AwayTeamInformation, ViewId::Summary, ViewId::HomeResults, ViewId::AwayResults, ViewId::None}) {
+    for (ViewId view : {ViewId::HomeStandings, ViewId::AwayStandings, ViewId::RangeStandings, ViewId::Attacks,
+                        ViewId::HomeAttacks, ViewId::AwayAttacks, ViewId::Defences, ViewId::HomeDefences,
+                        ViewId::AwayDefences, ViewId::TeamInformation, ViewId::HomeTeamInformation,
+                        ViewId::AwayTeamInformation, ViewId::Summary, ViewId::HomeResults,
+                        ViewId::AwayResults, ViewId::None}) {
         SCOPED_TRACE(viewNumber(view));
         Championship stale = c;
         stale.currentView = view;
@@ -351,15 +355,9 @@ TEST_F(CurrentView, EachViewFillsItsTable)
         ViewId view;
         int played, goalsFor, goalsAgainst;
     } cases[] = {
-        {ViewId::HomeStandings, 1, 3, 0},
-        {ViewId::AwayStandings, 1, 4, 1},
-        {ViewId::RangeStandings, 1, 3, 0},
-        {ViewId::Attacks, 2, 7, 1},
-        {ViewId::HomeAttacks, 1, 3, 0},
-        {ViewId::AwayAttacks, 1, 4, 1},
-        {ViewId::Defences, 2, 7, 1},
-        {ViewId::HomeDefences, 1, 3, 0},
-        {ViewId::AwayDefences, 1, 4, 1},
+        {ViewId::HomeStandings, 1, 3, 0}, {ViewId::AwayStandings, 1, 4, 1}, {ViewId::RangeStandings, 1, 3, 0},
+        {ViewId::Attacks, 2, 7, 1},       {ViewId::HomeAttacks, 1, 3, 0},   {ViewId::AwayAttacks, 1, 4, 1},
+        {ViewId::Defences, 2, 7, 1},      {ViewId::HomeDefences, 1, 3, 0},  {ViewId::AwayDefences, 1, 4, 1},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(viewNumber(k.view));

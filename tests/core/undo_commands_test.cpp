@@ -148,7 +148,8 @@ TEST_F(UndoCommandsTest, EveryDialogMakesOneNamedStep)
         std::function<std::string(const Championship&)> field;
     };
     const Case cases[] = {
-        {"noms", CommandId::TeamNames, [](Championship& ch) { ch.teams[1].name = "Lensois"; }, "Nom des équipes",
+        {"noms", CommandId::TeamNames, [](Championship& ch) { ch.teams[1].name = "Lensois"; },
+         "Nom des équipes",
          [](const Championship& ch) { return ch.teams[1].name.str() + "/" + std::to_string(ch.teamCount); }},
         {"noms", CommandId::TeamNames, [](Championship& ch) { ch.favouriteTeam = "Metz"; }, "Nom des équipes",
          [](const Championship& ch) { return ch.favouriteTeam.str(); }},
@@ -213,11 +214,11 @@ TEST_F(UndoCommandsTest, ADialogConfirmedWithoutAChangeMakesNoStep)
 {
     enterSmallSeason();
     saveAs("saison.vrp");
-    for (const auto& [dialog, command] : std::vector<std::pair<std::string, Command>>{
-             {"noms", CommandId::TeamNames},
-             {"titre", CommandId::Title},
-             {"points", CommandId::Points},
-             {"saisie", CommandId::ResultsEntry}}) {
+    for (const auto& [dialog, command] :
+         std::vector<std::pair<std::string, Command>>{{"noms", CommandId::TeamNames},
+                                                      {"titre", CommandId::Title},
+                                                      {"points", CommandId::Points},
+                                                      {"saisie", CommandId::ResultsEntry}}) {
         SCOPED_TRACE(dialog);
         dialogs.answer(dialog, true);
         controller->command(command);
@@ -443,7 +444,9 @@ TEST_F(UndoCommandsTest, ANewerProgramsRecordsOutliveTheStepsAndStayWithTheirFil
     const std::string saved = windowfakes::readBytes(path);
     EXPECT_EQ(saved, encodeChampionship(c()));
     ASSERT_GE(saved.size(), notes.size());
-    EXPECT_EQ(saved.substr(saved.size() - notes.size()), notes) << "after the history now saved";
+    ASSERT_GE(saved.size(), notes.size() + 13);
+    EXPECT_EQ(saved.substr(saved.size() - 13 - notes.size(), notes.size()), notes)
+        << "after the history now saved, before the closing record";
     EXPECT_NE(saved.find("HIST"), std::string::npos);
 
     platform.nextOpenNames.push_back(plain);

@@ -3,9 +3,9 @@
 #include "engine/rankings.h"
 #include "engine/standings.h"
 #include "season_fixture.h"
+#include "support/printers.h"
 #include "views/view_export.h"
 
-#include "support/printers.h"
 #include <gtest/gtest.h>
 
 #include <set>
@@ -93,8 +93,9 @@ TEST(ChooseView, AsksForTheComputationItsRefreshNeeds)
         bool recomputeNeeded;
     };
     const Case cases[] = {
-        {ViewId::OverallStandings, true, false}, {ViewId::OverallStandings, false, true},  {ViewId::HomeStandings, true, true},
-        {ViewId::Summary, true, true},  {ViewId::HomeResults, false, false}, {ViewId::AwayResults, true, false},
+        {ViewId::OverallStandings, true, false}, {ViewId::OverallStandings, false, true},
+        {ViewId::HomeStandings, true, true},     {ViewId::Summary, true, true},
+        {ViewId::HomeResults, false, false},     {ViewId::AwayResults, true, false},
     };
     for (const Case& k : cases) {
         Championship c = makeChampionship({"A", "B"});

@@ -23,6 +23,8 @@ namespace scorivel {
 namespace {
 
 const std::string exportsDir = std::string(SCORIVEL_TEST_DATA_DIR) + "/exports";
+// The same views in English, each with golden files of its own.
+const std::string englishExportsDir = std::string(SCORIVEL_TEST_DATA_DIR) + "/exports-en";
 
 std::vector<std::string> argumentLines(const std::string& path)
 {
@@ -34,12 +36,14 @@ std::vector<std::string> argumentLines(const std::string& path)
     return lines;
 }
 
+// French cases by their folder name, English ones as "en/NAME".
 std::vector<std::string> exportCases()
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(exportsDir))
-        if (std::filesystem::exists(entry.path() / "args.txt"))
-            names.push_back(entry.path().filename().string());
+    for (const auto& [dir, prefix] : {std::pair{exportsDir, ""}, std::pair{englishExportsDir, "en/"}})
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (std::filesystem::exists(entry.path() / "args.txt"))
+                names.push_back(prefix + entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -50,7 +54,9 @@ class ExportGolden : public testing::TestWithParam<std::string> {};
 // line) and the bytes expected: imported, exported, compared whole.
 TEST_P(ExportGolden, WritesItsExpectedBytes)
 {
-    const std::string folder = exportsDir + "/" + GetParam();
+    const bool english = GetParam().starts_with("en/");
+    const std::string folder =
+        english ? englishExportsDir + "/" + GetParam().substr(3) : exportsDir + "/" + GetParam();
     test::TempDir dir;
     std::filesystem::copy_file(folder + "/season.txt", dir.file("season.txt"));
     test::writeFileBytes(dir.file("scorivel.ini"), "");
@@ -63,6 +69,8 @@ TEST_P(ExportGolden, WritesItsExpectedBytes)
         // The hypothetical results are a file of the case.
         args.push_back(args.back() == "--what-if" ? folder + "/" + arg : arg);
     args.insert(args.end(), {"--settings", dir.file("scorivel.ini")});
+    if (english)
+        args.insert(args.begin(), {"--lang", "en"});
     const test::CliRun exported = test::runCli(dir.path(), args);
     EXPECT_EQ(exported.exitCode, 0) << exported.err;
     EXPECT_EQ(exported.out, test::readFileBytes(folder + "/expected.txt"));
@@ -102,7 +110,8 @@ std::string exportOf(Championship& c, ViewId view)
 TEST(ViewExport, AFailedWriteStopsTheBlock)
 {
     const auto c = importedSmallSeason();
-    for (ViewId view : {ViewId::OverallStandings, ViewId::RangeStandings, ViewId::Defences, ViewId::HomeResults, ViewId::TeamInformation, ViewId::Summary}) {
+    for (ViewId view : {ViewId::OverallStandings, ViewId::RangeStandings, ViewId::Defences,
+                        ViewId::HomeResults, ViewId::TeamInformation, ViewId::Summary}) {
         const std::string whole = exportOf(*c, view);
         for (std::size_t limit : {std::size_t{0}, std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
             FailingSink sink(limit);

@@ -1,8 +1,8 @@
 #include "model/text.h"
+#include "support/printers.h"
 #include "views/view_export.h"
 #include "views/view_heading.h"
 
-#include "support/printers.h"
 #include <gtest/gtest.h>
 
 namespace scorivel {
@@ -26,7 +26,8 @@ TEST(ViewHeading, EveryViewHasItsHeading)
     const HeadingCase cases[] = {
         {ViewId::OverallStandings, "Classement du championnat d'été au 10-08-2024"},
         {ViewId::HomeStandings, "Classement des équipes en fonction du total des points marqués à domicile"},
-        {ViewId::AwayStandings, "Classement des équipes en fonction du total des points marqués à l'extérieur"},
+        {ViewId::AwayStandings,
+         "Classement des équipes en fonction du total des points marqués à l'extérieur"},
         {ViewId::RangeStandings, "Classement du championnat entre les journées n°3 et n°12"},
         {ViewId::Attacks, "Classement des attaques"},
         {ViewId::HomeAttacks, "Classement des attaques à domicile"},

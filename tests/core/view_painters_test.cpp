@@ -1,13 +1,13 @@
 #include "app/row_selection.h"
 #include "model/text.h"
 #include "season_fixture.h"
+#include "support/printers.h"
 #include "support/recording_platform.h"
 #include "views/recording_surface.h"
 #include "views/view_catalogue.h"
 #include "views/view_heading.h"
 #include "views/view_painters.h"
 
-#include "support/printers.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -315,9 +315,12 @@ TEST(PaintGoalsTable, AttackAndDefenceColumns)
         const char* norwayGoals;
     };
     const Case cases[] = {
-        {ViewId::Attacks, "Buts marqués", 280, "102", "  1"},    {ViewId::HomeAttacks, "Buts marqués", 280, "102", "  1"},
-        {ViewId::AwayAttacks, "Buts marqués", 280, "102", "  1"},   {ViewId::Defences, "Buts encaissés", 278, "  9", " 11"},
-        {ViewId::HomeDefences, "Buts encaissés", 278, "  9", " 11"}, {ViewId::AwayDefences, "Buts encaissés", 278, "  9", " 11"},
+        {ViewId::Attacks, "Buts marqués", 280, "102", "  1"},
+        {ViewId::HomeAttacks, "Buts marqués", 280, "102", "  1"},
+        {ViewId::AwayAttacks, "Buts marqués", 280, "102", "  1"},
+        {ViewId::Defences, "Buts encaissés", 278, "  9", " 11"},
+        {ViewId::HomeDefences, "Buts encaissés", 278, "  9", " 11"},
+        {ViewId::AwayDefences, "Buts encaissés", 278, "  9", " 11"},
     };
     for (const Case& k : cases) {
         Championship c = tableOf(fourTeams, k.view);

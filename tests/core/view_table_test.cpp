@@ -2,7 +2,7 @@
 #include "test_support.h"
 
 #include "engine/season_import.h"
-#include "model/json_value.h"
+#include "interop/json_value.h"
 #include "model/text.h"
 #include "views/view_catalogue.h"
 #include "views/view_heading.h"

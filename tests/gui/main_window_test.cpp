@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -137,6 +138,9 @@ private slots:
     void helpOpensAtItsPage();
     void qtSaveDialogReportsItsFilter();
     void aDroppedSeasonFileIsImported();
+    void keysMoveTheBarAndOpenThePopup();
+    void menusShowTheirKeysAndTheZoom();
+    void helpKeys();
 
 private:
     void makeWindow();
@@ -200,7 +204,9 @@ void MainWindowTest::startsOnTheFileGiven()
     QCOMPARE(window_->championship().currentView, ViewId::OverallStandings);
     QTRY_VERIFY(window_->championship().overallCurrent); // painted, so computed
     QCOMPARE(window_->championship().teams[1].name.str(), std::string("Lens"));
-    for (Command command : std::initializer_list<Command>{CommandId::SaveAs, CommandId::Print, CommandId::Export, CommandId::ResultsEntry, ViewId::OverallStandings, ViewId::Summary, CommandId::MatchSearch})
+    for (Command command : std::initializer_list<Command>{
+             CommandId::SaveAs, CommandId::Print, CommandId::Export, CommandId::ResultsEntry,
+             ViewId::OverallStandings, ViewId::Summary, CommandId::MatchSearch})
         QVERIFY2(window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command.number())));
     QVERIFY(!window_->commandAction(CommandId::Save)->isEnabled());
     QVERIFY(platform_->messages.empty());
@@ -254,21 +260,20 @@ void MainWindowTest::menuHoldsEveryItem()
     QCOMPARE(attaques->title(), QStringLiteral("Attaq&ues"));
     QCOMPARE(attaques->actions().at(1), window_->commandAction(ViewId::HomeAttacks));
 
-    const std::pair<Command, QString> texts[] = {{CommandId::TeamNames, "&Nom des équipes"},
-                                                 {ViewId::RangeStandings, "&Intermédiaire"},
-                                                 {ViewId::AwayDefences, "&Extérieur"},
-                                                 {ViewId::Summary, "&Bilan du championnat"},
-                                                 {CommandId::Points, "&Répartition des points"},
-                                                 {CommandId::HelpOnHelp, "&Utiliser l'aide"},
-                                                 {CommandId::About, "&A propos de Scorivel"}};
+    const std::pair<Command, QString> texts[] = {
+        {CommandId::TeamNames, "&Nom des équipes"},     {ViewId::RangeStandings, "&Intermédiaire"},
+        {ViewId::AwayDefences, "&Extérieur"},           {ViewId::Summary, "&Bilan du championnat"},
+        {CommandId::Points, "&Répartition des points"}, {CommandId::HelpOnHelp, "&Utiliser l'aide"},
+        {CommandId::About, "&A propos de Scorivel"}};
     for (const auto& [command, text] : texts)
         QCOMPARE(window_->commandAction(command)->text(), text);
 
     // Enabled with no season: these, and no other item of the menu bar.
-    const std::set<Command> enabled{CommandId::New,       CommandId::Open,      CommandId::Quit,
-                                    CommandId::Import,    CommandId::TeamNames, CommandId::Title,
-                                    CommandId::Points,    CommandId::Colours,   CommandId::Rules,
-                                    CommandId::HelpIndex, CommandId::HelpOnHelp, CommandId::About};
+    const std::set<Command> enabled{CommandId::New,        CommandId::Open,       CommandId::Quit,
+                                    CommandId::Import,     CommandId::TeamNames,  CommandId::Title,
+                                    CommandId::Points,     CommandId::Colours,    CommandId::Rules,
+                                    CommandId::HelpIndex,  CommandId::HelpOnHelp, CommandId::About,
+                                    CommandId::WhyThisRank};
     for (const CommandEntry& entry : commandCatalogue()) {
         if (rootMenu(entry.menu) != Menu::Bar)
             continue;
@@ -287,7 +292,8 @@ void MainWindowTest::menuStatesFollowTheTeamNames()
     window_->commandAction(CommandId::TeamNames)->trigger();
     QVERIFY(!window_->commandAction(CommandId::Save)->isEnabled());
     window_->commandAction(CommandId::TeamNames)->trigger();
-    for (Command command : std::initializer_list<Command>{CommandId::Save, CommandId::SaveAs, CommandId::ResultsEntry})
+    for (Command command :
+         std::initializer_list<Command>{CommandId::Save, CommandId::SaveAs, CommandId::ResultsEntry})
         QVERIFY(window_->commandAction(command)->isEnabled());
     QVERIFY(!window_->commandAction(ViewId::OverallStandings)->isEnabled());
     QVERIFY(window_->championship().modified);
@@ -419,10 +425,14 @@ void MainWindowTest::openOfAFileWithoutResults()
     window_->commandAction(CommandId::Open)->trigger();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [equipes.vrp]"));
     QCOMPARE(window_->championship().currentView, ViewId::OverallStandings);
-    for (Command command : std::initializer_list<Command>{CommandId::Print, CommandId::Export, CommandId::ResultsEntry, CommandId::SaveAs})
+    for (Command command : std::initializer_list<Command>{CommandId::Print, CommandId::Export,
+                                                          CommandId::ResultsEntry, CommandId::SaveAs})
         QVERIFY2(window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command.number())));
-    for (Command command : std::initializer_list<Command>{CommandId::MatchdayResults, ViewId::OverallStandings, ViewId::HomeStandings, ViewId::Attacks, ViewId::TeamInformation, ViewId::Summary})
-        QVERIFY2(!window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command.number())));
+    for (Command command : std::initializer_list<Command>{
+             CommandId::MatchdayResults, ViewId::OverallStandings, ViewId::HomeStandings, ViewId::Attacks,
+             ViewId::TeamInformation, ViewId::Summary})
+        QVERIFY2(!window_->commandAction(command)->isEnabled(),
+                 qPrintable(QString::number(command.number())));
 }
 
 void MainWindowTest::exportAppendsOrReplaces()
@@ -670,6 +680,120 @@ void MainWindowTest::aDroppedSeasonFileIsImported()
     refused.setAccepted(false);
     QCoreApplication::sendEvent(window_.get(), &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+namespace {
+
+// Closes the next pop-up menu to open, noting that it opened and where.
+void closeNextPopup(QObject* context, bool& shown, QPoint& at)
+{
+    QTimer::singleShot(0, context, [&shown, &at] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = true;
+            at = menu->pos();
+            menu->close();
+        }
+    });
+}
+
+} // namespace
+
+void MainWindowTest::keysMoveTheBarAndOpenThePopup()
+{
+    const QString path = file(QStringLiteral("ligue.vrp"));
+    writeSeasonFile(path, true);
+    makeWindow();
+    window_->start(path.toStdString());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QWidget* area = window_->viewArea();
+    QCOMPARE(area->focusPolicy(), Qt::StrongFocus);
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Down);
+    QCOMPARE(window_->championship().selectedRow, 1);
+    QTest::keyClick(area, Qt::Key_End);
+    QCOMPARE(window_->championship().selectedRow, 4);
+    QTest::keyClick(area, Qt::Key_Up);
+    QCOMPARE(window_->championship().selectedRow, 3);
+
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                         std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        bool shown = false;
+        QPoint at;
+        closeNextPopup(this, shown, at);
+        QTest::keyClick(area, key, modifiers);
+        QTRY_VERIFY(shown);
+        // Under the third row, wherever the window is.
+        QCOMPARE(area->mapFromGlobal(at).y(), 64 + 3 * 16);
+    }
+
+    // The pointer's right button moves the bar to its row before the pop-up opens.
+    bool shown = false;
+    QPoint at;
+    closeNextPopup(this, shown, at);
+    QTest::mouseClick(area, Qt::RightButton, {}, QPoint(100, 64 + 16 + 4));
+    QTRY_VERIFY(shown);
+    QCOMPARE(window_->championship().selectedRow, 2);
+
+    QTest::keyClick(area, Qt::Key_Return);
+    QCOMPARE(window_->championship().currentView, ViewId::HomeResults);
+}
+
+void MainWindowTest::menusShowTheirKeysAndTheZoom()
+{
+    makeWindow();
+    window_->start(std::nullopt);
+    const std::pair<Command, QKeySequence> keys[] = {
+        {CommandId::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {CommandId::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {CommandId::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {CommandId::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {CommandId::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {CommandId::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {CommandId::HelpIndex, QKeySequence(Qt::Key_F1)}};
+    for (const auto& [command, key] : keys)
+        QVERIFY2(window_->commandAction(command)->shortcuts().contains(key), qPrintable(key.toString()));
+    QVERIFY(window_->commandAction(CommandId::WhyThisRank) != nullptr);
+
+    auto* zoom = window_->findChild<QMenu*>(QStringLiteral("zoomMenu"));
+    QVERIFY(zoom);
+    QStringList items;
+    for (QAction* item : zoom->actions())
+        items << item->text();
+    QCOMPARE(items, (QStringList{"&Agrandir", QStringLiteral("&Réduire"), "&Taille normale"}));
+    QCOMPARE(zoom->actions().at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom]"));
+    zoom->actions().at(0)->trigger();
+    const int percent = qobject_cast<ViewArea*>(window_->viewArea())->zoom().percent();
+    QVERIFY(percent > 100);
+    QTRY_COMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom] - %1 %").arg(percent));
+    zoom->actions().at(2)->trigger();
+    QTRY_COMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom]"));
+}
+
+void MainWindowTest::helpKeys()
+{
+    HelpWindow help;
+    help.showContext(12);
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QTest::keyClick(&help, Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+
+    // F1 in a dialog with no help key of its own opens the page it names.
+    QWidget owner;
+    QtPlatform platform(&owner);
+    QDialog dialog(&owner);
+    dialog.setProperty(DialogHelpKey::contextProperty, 12);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    HelpWindow* shown = owner.findChild<HelpWindow*>();
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->currentPage(), HelpWindow::pageOf(12));
 }
 
 QTEST_MAIN(MainWindowTest)

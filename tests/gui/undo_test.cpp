@@ -129,7 +129,8 @@ private slots:
             click(dialog, "button1");
         });
         window_->commandAction(CommandId::ResultsEntry)->trigger();
-        QCOMPARE(window_->commandAction(CommandId::Undo)->text(), QStringLiteral("&Annuler Saisie de la 2e journée"));
+        QCOMPARE(window_->commandAction(CommandId::Undo)->text(),
+                 QStringLiteral("&Annuler Saisie de la 2e journée"));
         const QStringList entered = standings();
         QCOMPARE(entered, (QStringList{"Lens 4", "Nantes 3", "Brest 2", "Metz 1"}));
 
@@ -168,9 +169,15 @@ private slots:
     {
         QMenu* affichage = window_->menuBar()->actions().at(3)->menu();
         QCOMPARE(affichage->title(), QStringLiteral("&Affichage"));
-        QAction* last = affichage->actions().last();
+        // The last view; the row's "Pourquoi ce rang ?" and the zoom come after it.
+        const QList<QAction*> items = affichage->actions();
+        QAction* last = window_->commandAction(ViewId::History);
+        const qsizetype at = items.indexOf(last);
+        QVERIFY(at > 0);
+        for (const ViewEntry& view : viewCatalogue())
+            QVERIFY(items.indexOf(window_->commandAction(view.id)) <= at);
         QCOMPARE(last->text(), QStringLiteral("&Historique des modifications"));
-        QVERIFY(affichage->actions().at(affichage->actions().size() - 2)->isSeparator());
+        QVERIFY(items.at(at - 1)->isSeparator());
         QVERIFY(last->isEnabled());
 
         whenModal([](QWidget* dialog) {

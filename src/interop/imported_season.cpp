@@ -1,4 +1,4 @@
-#include "model/imported_season.h"
+#include "interop/imported_season.h"
 
 #include <array>
 #include <cstdio>

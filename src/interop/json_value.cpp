@@ -1,4 +1,4 @@
-#include "model/json_value.h"
+#include "interop/json_value.h"
 
 namespace scorivel {
 

@@ -1,4 +1,4 @@
-#include "model/team_name_shortening.h"
+#include "interop/team_name_shortening.h"
 
 #include "model/fixed_text.h"
 #include "model/text.h"

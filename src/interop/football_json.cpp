@@ -1,6 +1,6 @@
-#include "model/football_json.h"
+#include "interop/football_json.h"
 
-#include "model/json_value.h"
+#include "interop/json_value.h"
 
 #include <map>
 

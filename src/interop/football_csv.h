@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/imported_season.h"
+#include "interop/imported_season.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "model/football_csv.h"
+#include "interop/football_csv.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
-#include "model/season_text.h"
+#include "interop/season_text.h"
 
+#include "interop/team_name_order.h"
 #include "model/match_text.h"
-#include "model/team_name_order.h"
 #include "model/text.h"
 
 #include <algorithm>

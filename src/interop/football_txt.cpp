@@ -1,4 +1,4 @@
-#include "model/football_txt.h"
+#include "interop/football_txt.h"
 
 #include <optional>
 #include <vector>

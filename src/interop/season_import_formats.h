@@ -1,8 +1,8 @@
 #pragma once
 
+#include "interop/imported_season.h"
+#include "interop/team_name_shortening.h"
 #include "model/championship.h"
-#include "model/imported_season.h"
-#include "model/team_name_shortening.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "model/team_name_order.h"
+#include "interop/team_name_order.h"
 
 #include "model/text.h"
 

@@ -1,10 +1,10 @@
-#include "model/season_import_formats.h"
+#include "interop/season_import_formats.h"
 
-#include "model/football_csv.h"
-#include "model/football_json.h"
-#include "model/football_txt.h"
+#include "interop/football_csv.h"
+#include "interop/football_json.h"
+#include "interop/football_txt.h"
+#include "interop/team_name_order.h"
 #include "model/match_text.h"
-#include "model/team_name_order.h"
 #include "model/text.h"
 
 #include <algorithm>
