@@ -47,7 +47,7 @@ _scorivel_cli()
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
     COMPREPLY=()
     if ((COMP_CWORD == 1)); then
-        COMPREPLY=($(compgen -W "convert import export trace check rules explain history help --version --help" -- "$cur"))
+        COMPREPLY=($(compgen -W "convert import export trace check rules explain history publish help --version --help" -- "$cur"))
         return
     fi
     local command=${COMP_WORDS[1]}
@@ -69,7 +69,7 @@ _scorivel_cli()
     for ((i = 2; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         case $word in
-            --team | --from | --to | --matchday | --serie | --settings | --rules | -o | --what-if | --format | --names | --deductions)
+            --team | --from | --to | --matchday | --serie | --settings | --rules | -o | --what-if | --format | --names | --deductions | --title | --base-url | --date)
                 [[ ${COMP_WORDS[i + 1]} == "=" ]] && ((i++))
                 ((i++))
                 ;;
@@ -85,6 +85,17 @@ _scorivel_cli()
             ;;
         history)
             ((${#positional[@]} < 1)) && _scorivel_cli_files vrp
+            ;;
+        publish)
+            if [[ $cur == -* ]]; then
+                COMPREPLY=($(compgen -W "--title --base-url --date --bulletin-only" -- "$cur"))
+            elif [[ -z $option || $option == --bulletin-only ]]; then
+                if ((${#positional[@]} < 1)); then
+                    _scorivel_cli_files vrp
+                elif ((${#positional[@]} < 2)); then
+                    COMPREPLY=($(compgen -d -- "$cur"))
+                fi
+            fi
             ;;
         import)
             case $option in

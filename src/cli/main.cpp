@@ -19,10 +19,13 @@ void printUsage()
                "       scorivel-cli check FILE [--settings FILE] [--what-if LINES.txt] [-o OUT]\n"
                "       scorivel-cli import SEASON.txt OUT.vrp [--format auto|season|footballtxt|csv|json]\n"
                "                           [--names MAP] [--rules NAME] [--deductions FILE]\n"
-               "                           [--settings FILE]\n"
+               "                           [--settings FILE] [--stage NAME]... [--group G]\n"
+               "       scorivel-cli stages FILE\n"
                "       scorivel-cli rules\n"
                "       scorivel-cli explain FILE [--rules NAME] [--from A --to B] [--settings FILE]\n"
                "       scorivel-cli history FILE\n"
+               "       scorivel-cli publish FILE DIR [--title T] [--base-url URL] [--date DD-MM-YYYY]\n"
+               "                            [--bulletin-only]\n"
                "Every command takes --lang fr|en (otherwise LANGUAGE, LC_MESSAGES, LANG choose).\n",
                stderr);
 }
@@ -75,6 +78,8 @@ int main(int argc, char** argv)
         return scorivel::cli::runExport(args);
     if (command == "import")
         return scorivel::cli::runImport(args);
+    if (command == "stages")
+        return scorivel::cli::runStages(args);
     if (command == "trace")
         return scorivel::cli::runTrace(args);
     if (command == "check")
@@ -85,6 +90,8 @@ int main(int argc, char** argv)
         return scorivel::cli::runExplain(args);
     if (command == "history")
         return scorivel::cli::runHistory(args);
+    if (command == "publish")
+        return scorivel::cli::runPublish(args);
     if (command == "--version") {
         std::fputs("scorivel-cli " SCORIVEL_VERSION "\n", stdout);
         return 0;

@@ -218,9 +218,10 @@ std::string outlookStatusText(OutlookStatus status)
 
 std::string placesText(const OutlookRow& row)
 {
+    const std::string mark = row.bestDecided && row.worstDecided ? "" : "*";
     if (row.bestPosition == row.worstPosition)
-        return std::to_string(row.bestPosition);
-    return tx("%1 à %2", {std::to_string(row.bestPosition), std::to_string(row.worstPosition)});
+        return std::to_string(row.bestPosition) + mark;
+    return tx("%1 à %2", {std::to_string(row.bestPosition), std::to_string(row.worstPosition)}) + mark;
 }
 
 std::vector<std::string> outlookNotes(const Outlook& outlook)
@@ -230,6 +231,9 @@ std::vector<std::string> outlookNotes(const Outlook& outlook)
         notes.push_back(tx("Tous les matchs sont joués : chaque place est définitive."));
     else
         notes.push_back(tx("Les égalités de points ne sont pas comptées dans les certitudes."));
+    if (outlook.anyUndecided())
+        notes.push_back(tx("* non décidé : recherche arrêtée avant la fin ; ces places sont sûres, "
+                           "peut-être pas atteintes."));
     if (outlook.relegationPlaces == 0)
         notes.push_back(tx("Aucune place de relégation."));
     else
