@@ -22,5 +22,7 @@ int runPublish(const std::vector<std::string>& args);
 
 // A message of the program (Windows-1252) as one UTF-8 line on standard error.
 void printMessage(std::string_view text);
+// A UTF-8 line on standard error, its control characters written visibly ("^[").
+void printLine(std::string_view utf8);
 
 } // namespace scorivel::cli

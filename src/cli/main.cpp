@@ -100,7 +100,7 @@ int main(int argc, char** argv)
         printUsage();
         return 0;
     }
-    std::fprintf(stderr, "scorivel-cli: unknown command '%s'\n", command.c_str());
+    scorivel::cli::printLine("scorivel-cli: unknown command '" + command + "'");
     printUsage();
     return 2;
 }
