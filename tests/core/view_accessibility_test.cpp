@@ -13,7 +13,7 @@ namespace {
 
 using testing::makeChampionship;
 
-std::unique_ptr<Championship> smallSeason(int view)
+std::unique_ptr<Championship> smallSeason(ViewId view)
 {
     auto c = std::make_unique<Championship>(
         makeChampionship({"Lens", "Nantes", "Metz", "Brest"},
@@ -25,7 +25,7 @@ std::unique_ptr<Championship> smallSeason(int view)
 
 TEST(AccessibleView, TheStandingsAreATableNamedByTheirHeading)
 {
-    auto c = smallSeason(311);
+    auto c = smallSeason(ViewId::OverallStandings);
     c->favouriteTeam = "Metz";
     AccessibleView view = accessibleView(*c);
     EXPECT_FALSE(view.picture);
@@ -59,7 +59,7 @@ TEST(AccessibleView, TheStandingsAreATableNamedByTheirHeading)
 
 TEST(AccessibleView, HypotheticalResultsAreSaidInTheName)
 {
-    auto c = smallSeason(311);
+    auto c = smallSeason(ViewId::OverallStandings);
     markHypothetical(*c);
     const AccessibleView view = accessibleView(*c);
     EXPECT_NE(view.name.find("(pronostics)"), std::string::npos) << view.name;
@@ -67,8 +67,8 @@ TEST(AccessibleView, HypotheticalResultsAreSaidInTheName)
 
 TEST(AccessibleView, ChartsAreDescribedPicturesWithTheirDataAsATable)
 {
-    for (int number : {341, 342}) {
-        SCOPED_TRACE(number);
+    for (ViewId number : {ViewId::PositionsChart, ViewId::PointsRace}) {
+        SCOPED_TRACE(static_cast<int>(number));
         auto c = smallSeason(number);
         const AccessibleView view = accessibleView(*c);
         EXPECT_TRUE(view.picture);
@@ -82,7 +82,7 @@ TEST(AccessibleView, EveryViewGivesRowsOfAsManyCellsAsColumns)
 {
     for (const ViewEntry& entry : viewCatalogue()) {
         SCOPED_TRACE(entry.number());
-        auto c = smallSeason(entry.number());
+        auto c = smallSeason(entry.id);
         c->selectedTeam = "Lens";
         c->rangeFirst = 1;
         c->rangeLast = 2;
@@ -102,7 +102,7 @@ TEST(AccessibleView, TheEmptyWindowSaysWhereToBegin)
     EXPECT_EQ(view.rowCount(), 0);
     EXPECT_NE(view.description.find("Nom des équipes"), std::string::npos) << view.description;
     c = makeChampionship({"Lens", "Nantes"});
-    c.currentView = 311;
+    c.currentView = ViewId::OverallStandings;
     view = accessibleView(c);
     EXPECT_NE(view.description.find("Résultats"), std::string::npos) << view.description;
 }

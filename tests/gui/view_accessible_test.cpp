@@ -96,7 +96,7 @@ void ViewAccessibleTest::theSelectionFollowsTheKeys()
 void ViewAccessibleTest::aChartIsADescribedPictureWithItsTable()
 {
     openExample();
-    window_->controller().command(342);
+    window_->controller().command(ViewId::PointsRace);
     window_->viewArea()->repaint();
     QAccessibleInterface* view = viewInterface();
     QCOMPARE(view->role(), QAccessible::Chart);
