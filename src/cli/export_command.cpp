@@ -55,8 +55,9 @@ int runExport(const std::vector<std::string>& args)
         exportView(block, *c, options->format);
     }
     if (!writeCommandOutput(*options, block.data)) {
-        printMessage(options->output && !isStandardStream(*options->output) ? exportWriteFailureText(*options->output)
-                                                                            : exportWriteFailureText());
+        printMessage(options->output && !isStandardStream(*options->output)
+                         ? exportWriteFailureText(*options->output)
+                         : exportWriteFailureText());
         return 1;
     }
     return 0;
