@@ -30,6 +30,67 @@ int unplayedFixtures(const Championship& c, std::string_view team)
 
 } // namespace
 
+bool Outlook::anyUndecided() const
+{
+    for (int t = 1; t <= teamCount; ++t)
+        if (!rows[t].bestDecided || !rows[t].worstDecided)
+            return true;
+    return false;
+}
+
+PlaceProblem remainingMatches(const Championship& standings, const Championship& c, int meetingsPerPair,
+                              std::vector<std::string>* names)
+{
+    const int n = std::min(standings.teamCount, maxTeams);
+    PlaceProblem p;
+    p.teamCount = n;
+    p.winPoints = c.winPoints;
+    p.drawPoints = c.drawPoints;
+    p.lossPoints = c.lossPoints;
+    p.forfeitPoints = c.rules.forfeit.forfeitPoints;
+    const auto teamIndex = [&](std::string_view name) {
+        for (int t = 1; t <= n; ++t)
+            if (namesEqual(standings.teams[t].name.view(), name))
+                return t - 1;
+        return -1;
+    };
+    for (int t = 1; t <= n; ++t)
+        p.points.push_back(standings.teams[t].points);
+    for (const PointsDeduction& deduction : c.rules.deductions) {
+        const int t = teamIndex(deduction.team.view());
+        if (t >= 0 && deduction.fromMatchday > c.matchdayCount)
+            p.points[static_cast<std::size_t>(t)] -= deduction.points;
+    }
+    std::vector<std::vector<int>> entered(static_cast<std::size_t>(n),
+                                          std::vector<int>(static_cast<std::size_t>(n), 0));
+    const auto addMatch = [&](int home, int away) {
+        p.matches.push_back({home, away});
+        if (names != nullptr)
+            names->push_back(std::string(standings.teams[home + 1].name.view()) + "-" +
+                             std::string(standings.teams[away + 1].name.view()));
+    };
+    const int slots = std::min(c.slotsPerMatchday(), maxSlots);
+    for (int d = 1; d <= std::min(c.matchdayCount, maxMatchdays); ++d) {
+        for (int m = 1; m <= slots; ++m) {
+            const int home = teamIndex(c.slotTeams[d][m][1].view());
+            const int away = teamIndex(c.slotTeams[d][m][2].view());
+            if (home < 0 || away < 0 || home == away)
+                continue;
+            ++entered[static_cast<std::size_t>(std::min(home, away))]
+                     [static_cast<std::size_t>(std::max(home, away))];
+            if (c.slotGoals[d][m][1] == notPlayedGoals)
+                addMatch(home, away);
+        }
+    }
+    // The meetings not entered yet; which side is at home does not change the points.
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int k = entered[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+                 k < meetingsPerPair; ++k)
+                addMatch(k % 2 == 0 ? a : b, k % 2 == 0 ? b : a);
+    return p;
+}
+
 int defaultRelegationPlaces(int teamCount)
 {
     return teamCount >= 18 ? 3 : 0;
@@ -40,7 +101,7 @@ int seasonMatchesPerTeam(int teamCount, int meetingsPerPair)
     return teamCount < 2 ? 0 : meetingsPerPair * (teamCount - 1);
 }
 
-Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetingsPerPair)
+Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetingsPerPair, long nodeBudget)
 {
     std::unique_ptr<Championship> own;
     const Championship* standings = &withOverallStandings(c, own);
@@ -64,6 +125,8 @@ Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetings
         anyLeft = anyLeft || row.matchesLeft > 0;
     }
     outlook.final = !anyLeft;
+    if (!outlook.final)
+        outlook.problem = remainingMatches(*standings, c, meetingsPerPair, &outlook.matchNames);
 
     const int safeUpTo = n - outlook.relegationPlaces;
     for (int t = 1; t <= n; ++t) {
@@ -71,16 +134,12 @@ Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetings
         if (outlook.final) {
             row.bestPosition = row.worstPosition = t;
         } else {
-            int above = 0;
-            int below = 0;
-            for (int o = 1; o <= n; ++o) {
-                if (o == t)
-                    continue;
-                above += outlook.rows[o].points > row.maxPoints ? 1 : 0;
-                below += outlook.rows[o].maxPoints < row.points ? 1 : 0;
-            }
-            row.bestPosition = 1 + above;
-            row.worstPosition = n - below;
+            const TeamPlaceBounds& bounds = outlook.bounds[t] =
+                solvePlaceBounds(outlook.problem, t - 1, nodeBudget);
+            row.bestPosition = bounds.best.place;
+            row.worstPosition = bounds.worst.place;
+            row.bestDecided = bounds.best.decided;
+            row.worstDecided = bounds.worst.decided;
         }
         if (row.worstPosition == 1)
             row.status = OutlookStatus::Champion;

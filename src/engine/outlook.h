@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/place_bounds.h"
 #include "model/championship.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace scorivel {
 
@@ -14,8 +17,10 @@ struct OutlookRow {
     int played = 0;
     int matchesLeft = 0;
     int maxPoints = 0;
-    int bestPosition = 0;
+    int bestPosition = 0; // proved: exact unless bestDecided is false
     int worstPosition = 0;
+    bool bestDecided = true;
+    bool worstDecided = true;
     OutlookStatus status = OutlookStatus::Open;
 };
 
@@ -25,6 +30,14 @@ struct Outlook {
     int relegationPlaces = 0;
     bool final = false; // no team has a match left: every position is its standings position
     std::array<OutlookRow, maxTeams + 1> rows{};
+    // The matches left (teams 0-based in standings order: row t is team t - 1) and, per row,
+    // the bounds with their witnesses.
+    PlaceProblem problem;
+    std::array<TeamPlaceBounds, maxTeams + 1> bounds{};
+    // Text of each match left, as "Home-Away".
+    std::vector<std::string> matchNames;
+
+    bool anyUndecided() const;
 };
 
 // 3 with 18 teams or more, none below.
@@ -35,10 +48,17 @@ int defaultRelegationPlaces(int teamCount);
 // matchdays are entered.
 int seasonMatchesPerTeam(int teamCount, int meetingsPerPair);
 
-// The simple certainty rule, ties not counted: the best position is 1 + the teams whose
-// points are above the team's maximum, the worst is the team count - the teams whose
-// maximum is below its points. Reads the overall standings, computing them on a copy when
-// they are not current.
-Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetingsPerPair = 2);
+// The matches left and the points the final table starts from: the standings' points less
+// the deductions of later matchdays. Each pair of teams meets meetingsPerPair times, and
+// the unplayed slots entered count as they are.
+PlaceProblem remainingMatches(const Championship& standings, const Championship& c, int meetingsPerPair,
+                              std::vector<std::string>* names = nullptr);
+
+// Over every result of the matches left: the best position is 1 + the fewest teams that can
+// end strictly above on points, the worst the most teams, the team included, that can end
+// with at least its points. Reads the overall standings, computing them on a copy when they
+// are not current.
+Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetingsPerPair = 2,
+                       long nodeBudget = defaultPlaceNodeBudget);
 
 } // namespace scorivel

@@ -206,9 +206,10 @@ std::string outlookStatusText(OutlookStatus status)
 
 std::string placesText(const OutlookRow& row)
 {
+    const std::string mark = row.bestDecided && row.worstDecided ? "" : "*";
     if (row.bestPosition == row.worstPosition)
-        return std::to_string(row.bestPosition);
-    return std::to_string(row.bestPosition) + w1252(" à ") + std::to_string(row.worstPosition);
+        return std::to_string(row.bestPosition) + mark;
+    return std::to_string(row.bestPosition) + w1252(" à ") + std::to_string(row.worstPosition) + mark;
 }
 
 std::vector<std::string> outlookNotes(const Outlook& outlook)
@@ -218,6 +219,9 @@ std::vector<std::string> outlookNotes(const Outlook& outlook)
         notes.push_back(w1252("Tous les matchs sont joués : chaque place est définitive."));
     else
         notes.push_back(w1252("Les égalités de points ne sont pas comptées dans les certitudes."));
+    if (outlook.anyUndecided())
+        notes.push_back(w1252("* non décidé : recherche arrêtée avant la fin ; ces places sont sûres, "
+                              "peut-être pas atteintes."));
     if (outlook.relegationPlaces == 0)
         notes.push_back(w1252("Aucune place de relégation."));
     else
