@@ -58,6 +58,7 @@ MainController::Handler MainController::handlerOf(int number)
         {CommandId::PopupHomeTeamInformation, &MainController::popupView},
         {CommandId::PopupAwayTeamInformation, &MainController::popupView},
         {CommandId::WhyThisRank, &MainController::whyThisRank},
+        {CommandId::HowThisPlace, &MainController::howThisPlace},
     };
     if (findView(number) != nullptr)
         return &MainController::showView;
@@ -422,6 +423,12 @@ void MainController::rules(int)
 void MainController::whyThisRank(int)
 {
     ctx_.platform.messageBox(rankExplanation(c_), "Pourquoi ce rang ?", MessageButtons::Ok,
+                             MessageIcon::Information);
+}
+
+void MainController::howThisPlace(int)
+{
+    ctx_.platform.messageBox(outlookExplanation(c_), "Comment ?", MessageButtons::Ok,
                              MessageIcon::Information);
 }
 

@@ -72,6 +72,7 @@ private:
     void colours(int);
     void rules(int);
     void whyThisRank(int);
+    void howThisPlace(int);
     void helpIndex(int);
     void helpOnHelp(int);
     void about(int);

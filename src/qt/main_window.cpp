@@ -132,6 +132,7 @@ constexpr MenuLine vorelmenu[] = {
     {1, -1, ""},
     // What the pop-up offers of the selected row and no other menu does.
     item(1, CommandId::WhyThisRank, "&Pourquoi ce rang ?"),
+    item(1, CommandId::HowThisPlace, "Co&mment ?"),
     {0, 0, "&Options"},
     item(1, CommandId::Points, "&Répartition des points"),
     item(1, CommandId::Colours, "&Couleurs"),
@@ -166,6 +167,7 @@ constexpr MenuLine viewPopup[] = {
     item(0, ViewId::Outlook, "Perspectives"),
     {0, -1, ""},
     item(0, CommandId::WhyThisRank, "&Pourquoi ce rang ?"),
+    item(0, CommandId::HowThisPlace, "Co&mment ?"),
 };
 
 QString menuTextOf(int view)

@@ -290,7 +290,7 @@ void MainWindowTest::popupMenuOnlyWithResults()
         titles << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(titles, (QStringList{"Classements", "-", "Résultats", "-", "Informations équipe", "-",
                                   "Evolution du classement", "Course aux points", "Grille des positions",
-                                  "Perspectives", "-", "&Pourquoi ce rang ?"}));
+                                  "Perspectives", "-", "&Pourquoi ce rang ?", "Co&mment ?"}));
     QCOMPARE(popup->actions().at(4)->menu()->actions().at(1)->data().toInt(), 904);
     QCOMPARE(popup->actions().at(11)->data().toInt(), 906);
 
