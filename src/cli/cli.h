@@ -11,6 +11,7 @@ namespace scorivel::cli {
 int runConvert(const std::vector<std::string>& args);
 int runExport(const std::vector<std::string>& args);
 int runImport(const std::vector<std::string>& args);
+int runStages(const std::vector<std::string>& args);
 int runTrace(const std::vector<std::string>& args);
 // 0 when the season has no problem, 3 when it has one.
 int runCheck(const std::vector<std::string>& args);
@@ -21,5 +22,7 @@ int runPublish(const std::vector<std::string>& args);
 
 // A message of the program (Windows-1252) as one UTF-8 line on standard error.
 void printMessage(std::string_view text);
+// A UTF-8 line on standard error, its control characters written visibly ("^[").
+void printLine(std::string_view utf8);
 
 } // namespace scorivel::cli

@@ -39,7 +39,7 @@ int runExport(const std::vector<std::string>& args)
     if (seasonText) {
         const SeasonTextWriteResult text = writeSeasonText(*c);
         if (!text.ok) {
-            std::fprintf(stderr, "scorivel-cli export: %s: %s\n", options->file.c_str(), text.error.c_str());
+            printLine("scorivel-cli export: " + options->file + ": " + text.error);
             return 1;
         }
         block.data = text.text;

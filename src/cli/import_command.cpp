@@ -29,11 +29,12 @@ struct ImportOptions {
     std::optional<std::string> settingsPath;
     std::optional<RulesPreset> rules;
     std::optional<std::string> deductionsPath;
+    SeasonPartChoice parts;
 };
 
 int usage(const std::string& error)
 {
-    std::fprintf(stderr, "scorivel-cli import: %s\n", error.c_str());
+    printLine("scorivel-cli import: " + error);
     return 2;
 }
 
@@ -47,7 +48,7 @@ std::optional<ImportOptions> parseImportOptions(const std::vector<std::string>& 
         const OptionWord option = splitOption(args[i]);
         const std::string& name = option.name;
         if (name != "--format" && name != "--names" && name != "--settings" && name != "--rules" &&
-            name != "--deductions") {
+            name != "--deductions" && name != "--stage" && name != "--group") {
             if (!name.empty() && name[0] == '-' && !isStandardStream(name)) {
                 error =
                     positional.size() < 2 ? "needs SEASON.txt OUT.vrp" : "unknown option '" + args[i] + "'";
@@ -77,6 +78,10 @@ std::optional<ImportOptions> parseImportOptions(const std::vector<std::string>& 
             options.rules = preset->preset;
         } else if (name == "--deductions") {
             options.deductionsPath = *value;
+        } else if (name == "--stage") {
+            options.parts.stages.push_back(*value);
+        } else if (name == "--group") {
+            options.parts.group = *value;
         } else {
             options.settingsPath = *value;
         }
@@ -90,18 +95,25 @@ std::optional<ImportOptions> parseImportOptions(const std::vector<std::string>& 
     return options;
 }
 
+// The readers of other formats and of the names map give their reasons in French, and the
+// line around them is French too.
+std::string frenchImportLine(const std::string& path, const std::string& where, const std::string& reason)
+{
+    return "scorivel-cli import : " + path + " : " + (where.empty() ? "" : where + " : ") + reason +
+           " ; rien n'a été écrit";
+}
+
 // The season text keeps its own messages: "line N: reason".
 int reportSeasonText(const std::string& path, const SeasonTextResult& result)
 {
     for (const std::string& warning : result.warnings)
-        std::fprintf(stderr, "scorivel-cli import: %s: warning: %s\n", path.c_str(), warning.c_str());
+        printLine("scorivel-cli import: " + path + ": warning: " + warning);
     if (!result.ok) {
         if (result.errorLine > 0)
-            std::fprintf(stderr, "scorivel-cli import: %s: line %d: %s; nothing written\n", path.c_str(),
-                         result.errorLine, result.error.c_str());
+            printLine("scorivel-cli import: " + path + ": line " + std::to_string(result.errorLine) + ": " +
+                      result.error + "; nothing written");
         else
-            std::fprintf(stderr, "scorivel-cli import: %s: %s; nothing written\n", path.c_str(),
-                         result.error.c_str());
+            printLine("scorivel-cli import: " + path + ": " + result.error + "; nothing written");
         return 1;
     }
     return 0;
@@ -118,6 +130,7 @@ int importForeign(const ImportOptions& options, const std::string& bytes, Season
     SeasonFileOptions fileOptions;
     fileOptions.format = format;
     fileOptions.rules = options.rules;
+    fileOptions.parts = options.parts;
     if (!isStandardStream(options.source))
         fileOptions.fallbackTitle = std::filesystem::path(options.source).stem().string();
     if (options.namesPath) {
@@ -129,28 +142,25 @@ int importForeign(const ImportOptions& options, const std::string& bytes, Season
         }
         const TeamNameMapResult parsed = parseTeamNameMap(map.bytes);
         if (!parsed.ok) {
-            std::fprintf(stderr, "scorivel-cli import: %s: ligne %d: %s; nothing written\n",
-                         options.namesPath->c_str(), parsed.errorLine, parsed.error.c_str());
+            printLine(frenchImportLine(*options.namesPath, "ligne " + std::to_string(parsed.errorLine),
+                                       parsed.error));
             return 1;
         }
         fileOptions.names = parsed.map;
     }
     const SeasonImportResult result = importSeasonFile(bytes, fileOptions, c);
-    const char* path = options.source.c_str();
+    const std::string& path = options.source;
+    for (const std::string& note : result.notes)
+        printLine("scorivel-cli import : " + path + " : " + note);
     for (const std::string& warning : result.warnings)
-        std::fprintf(stderr, "scorivel-cli import: %s: warning: %s\n", path, warning.c_str());
+        printLine("scorivel-cli import : " + path + " : avertissement : " + warning);
     if (!result.ok) {
-        if (result.where.empty())
-            std::fprintf(stderr, "scorivel-cli import: %s: %s; nothing written\n", path,
-                         result.error.c_str());
-        else
-            std::fprintf(stderr, "scorivel-cli import: %s: %s: %s; nothing written\n", path,
-                         result.where.c_str(), result.error.c_str());
+        printLine(frenchImportLine(path, result.where, result.error));
         return 1;
     }
     for (const TeamNameChange& change : result.renamed)
-        std::fprintf(stderr, "scorivel-cli import: %s: name '%s' -> '%s'\n", path, change.original.c_str(),
-                     change.name.c_str());
+        printLine("scorivel-cli import : " + path + " : nom « " + change.original + " » devenu « " +
+                  change.name + " »");
     return 0;
 }
 
@@ -186,6 +196,9 @@ int runImport(const std::vector<std::string>& args)
         options->format == SeasonFileFormat::Auto ? detectSeasonFileFormat(contents.bytes) : options->format;
     if (format == SeasonFileFormat::Season && options->namesPath)
         return usage("--names is for Football.TXT, CSV and JSON files, not a season text");
+    if (format == SeasonFileFormat::Season &&
+        (!options->parts.stages.empty() || !options->parts.group.empty()))
+        return usage("--stage and --group are for Football.TXT, CSV and JSON files, not a season text");
 
     const auto c = std::make_unique<Championship>();
     resetChampionship(*c, settings);
@@ -210,6 +223,37 @@ int runImport(const std::vector<std::string>& args)
         printMessage(saveError);
         return 1;
     }
+    return 0;
+}
+
+int runStages(const std::vector<std::string>& args)
+{
+    if (args.size() != 1 || args[0].empty() || (args[0][0] == '-' && !isStandardStream(args[0]))) {
+        std::fprintf(stderr, "scorivel-cli stages: needs FILE\n");
+        return 2;
+    }
+    const std::string& path = args[0];
+    const FileContents contents = readStreamUpTo(readablePath(path), maxSeasonTextSize, pipeInputTimeout);
+    if (contents.error != FileReadError::None) {
+        printMessage(readFailureText(contents.error, path));
+        return 1;
+    }
+    const SeasonFileFormat format = detectSeasonFileFormat(contents.bytes);
+    if (format == SeasonFileFormat::Season) {
+        std::fprintf(stdout, "saison : un seul championnat (texte de saison)\n");
+        return 0;
+    }
+    const ImportedSeasonResult season = readForeignSeason(contents.bytes, format);
+    if (!season.ok) {
+        std::fprintf(stderr, "scorivel-cli stages: %s: %s: %s\n", path.c_str(), season.where.c_str(),
+                     season.error.c_str());
+        return 1;
+    }
+    for (const std::string& group : season.season.groups)
+        std::fprintf(stdout, "groupe %s : --group %s\n", group.c_str(), group.c_str());
+    for (const SeasonStageSummary& stage : listSeasonStages(season.season))
+        std::fprintf(stdout, "%s : %d équipes, %d matchs, %s\n", stage.name.c_str(), stage.teams,
+                     stage.matches, stage.keptByDefault ? "gardée" : "laissée de côté");
     return 0;
 }
 

@@ -19,7 +19,8 @@ void printUsage()
                "       scorivel-cli check FILE [--settings FILE] [--what-if LINES.txt] [-o OUT]\n"
                "       scorivel-cli import SEASON.txt OUT.vrp [--format auto|season|footballtxt|csv|json]\n"
                "                           [--names MAP] [--rules NAME] [--deductions FILE]\n"
-               "                           [--settings FILE]\n"
+               "                           [--settings FILE] [--stage NAME]... [--group G]\n"
+               "       scorivel-cli stages FILE\n"
                "       scorivel-cli rules\n"
                "       scorivel-cli explain FILE [--rules NAME] [--from A --to B | --outlook TEAM] "
                "[--settings FILE]\n"
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
         return scorivel::cli::runExport(args);
     if (command == "import")
         return scorivel::cli::runImport(args);
+    if (command == "stages")
+        return scorivel::cli::runStages(args);
     if (command == "trace")
         return scorivel::cli::runTrace(args);
     if (command == "check")
@@ -98,7 +101,7 @@ int main(int argc, char** argv)
         printUsage();
         return 0;
     }
-    std::fprintf(stderr, "scorivel-cli: unknown command '%s'\n", command.c_str());
+    scorivel::cli::printLine("scorivel-cli: unknown command '" + command + "'");
     printUsage();
     return 2;
 }

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace scorivel::cli {
 
 namespace {
@@ -305,8 +307,7 @@ int loadSeasonView(const ViewOptions& options, Championship& c, std::string& err
 
 int reportUsageError(std::string_view command, const std::string& error)
 {
-    std::fprintf(stderr, "scorivel-cli %.*s: %s\n", static_cast<int>(command.size()), command.data(),
-                 error.c_str());
+    printLine("scorivel-cli " + std::string(command) + ": " + error);
     return 2;
 }
 
@@ -347,8 +348,12 @@ std::string readablePath(const std::string& name)
     return isStandardStream(name) ? "/dev/stdin" : name;
 }
 
-bool writeStandardOutput(std::string_view bytes)
+bool writeStandardOutput(std::string_view raw)
 {
+    // On a terminal the controls of a title or a name would retitle the window or clear the
+    // screen; a file or a pipe gets the bytes as they are.
+    const std::string shown = isatty(STDOUT_FILENO) != 0 ? visibleControls(raw, false) : std::string();
+    const std::string_view bytes = shown.empty() ? raw : std::string_view(shown);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
     return std::fflush(stdout) == 0 && written;
 }

@@ -40,13 +40,21 @@ SeasonImportResult importSeasonFile(std::string_view bytes, const SeasonFileOpti
         result.warnings = std::move(text.warnings);
         return result;
     }
-    const ImportedSeasonResult foreign = readForeignSeason(bytes, format);
+    ImportedSeasonResult foreign = readForeignSeason(bytes, format);
     if (!foreign.ok) {
         result.where = foreign.where;
         result.error = foreign.error;
         return result;
     }
+    SeasonPartsResult parts = selectSeasonParts(foreign.season, options.parts);
+    if (!parts.ok) {
+        result.where = parts.where;
+        result.error = parts.error;
+        result.notes = std::move(parts.notes);
+        return result;
+    }
     result = buildImportedSeason(foreign.season, options.names, options.fallbackTitle, c);
+    result.notes = std::move(parts.notes);
     if (result.ok) {
         if (options.rules)
             applyRulesPreset(c.rules, *options.rules);

@@ -21,6 +21,7 @@ struct SeasonFileOptions {
     TeamNameMap names;
     std::string fallbackTitle;        // UTF-8, for a file that names no title
     std::optional<RulesPreset> rules; // as readSeasonText takes it
+    SeasonPartChoice parts;           // stages or group of a foreign file
 };
 
 // Any season file, its format given or recognised: a season text as readSeasonText reads it

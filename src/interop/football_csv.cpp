@@ -1,9 +1,7 @@
 #include "interop/football_csv.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -220,18 +218,11 @@ ImportedSeasonResult readFootballData(const CsvRecord& header, const std::vector
     });
 
     ImportedSeasonResult result;
-    std::map<std::string, std::set<int>> playedIn;
-    for (Row& row : matches) {
-        const std::set<int>& home = playedIn[row.match.home];
-        const std::set<int>& away = playedIn[row.match.away];
-        int matchday = 1;
-        while (home.count(matchday) != 0 || away.count(matchday) != 0)
-            ++matchday;
-        row.match.matchday = matchday;
-        playedIn[row.match.home].insert(matchday);
-        playedIn[row.match.away].insert(matchday);
+    result.season.matches.reserve(matches.size());
+    for (Row& row : matches)
         result.season.matches.push_back(std::move(row.match));
-    }
+    // The matchdays are assigned when the stages are chosen, in this date order.
+    result.season.stages.front().dated = true;
     result.ok = true;
     return result;
 }

@@ -1,5 +1,8 @@
 #include "interop/football_txt.h"
 
+#include "interop/football_words.h"
+
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -61,22 +64,106 @@ std::string_view withoutRoundMarker(std::string_view line)
     return line;
 }
 
-// "Matchday 3", "Round 12", "Journée 5", "3. Spieltag", with or without a leading marker.
-std::optional<int> roundHeader(std::string_view line)
+// The number of a round: "Matchday 3", "Round 12", "Journée 5", "3. Spieltag", "1^ Giornata",
+// "1re journée", "Regular Season - 4" (the words before the number then name the stage).
+std::optional<int> roundNumber(std::string_view line, std::string* stageBefore = nullptr)
 {
-    line = withoutRoundMarker(line);
     if (line.find("  ") != std::string_view::npos)
         return std::nullopt;
     const std::vector<Token> t = tokens(line);
     if (t.size() == 2 && t[0].text.size() >= 2 && t[0].text.back() == '.' &&
         isDigits(t[0].text.substr(0, t[0].text.size() - 1), 3) && isWord(t[1].text))
         return digitsValue(t[0].text.substr(0, t[0].text.size() - 1));
+    if (t.size() == 2 && isRoundWord(t[1].text) && ordinalNumber(t[0].text) >= 0)
+        return ordinalNumber(t[0].text);
+    if (t.size() >= 3 && t[t.size() - 2].text == "-" && isDigits(t.back().text, 3) &&
+        stageBefore != nullptr) {
+        for (std::size_t i = 0; i + 2 < t.size(); ++i)
+            if (!isWord(t[i].text))
+                return std::nullopt;
+        std::string stage;
+        for (std::size_t i = 0; i + 2 < t.size(); ++i)
+            stage += (i > 0 ? " " : "") + std::string(t[i].text);
+        *stageBefore = stage;
+        return digitsValue(t.back().text);
+    }
     if (t.size() < 2 || t.size() > 3 || !isDigits(t.back().text, 3))
         return std::nullopt;
     for (std::size_t i = 0; i + 1 < t.size(); ++i)
         if (!isWord(t[i].text))
             return std::nullopt;
     return digitsValue(t.back().text);
+}
+
+// A round heading: its stage (the words before a comma, or a heading that is a stage alone)
+// and its number, or the name of a round that has none ("Final", "Group A").
+struct RoundHeader {
+    std::string stage;
+    std::optional<int> number;
+    std::string round; // a round without a number
+    std::string roundText;
+    bool marked = false;
+};
+
+bool isGroupName(std::string_view text)
+{
+    const std::vector<Token> t = tokens(text);
+    if (t.size() != 2)
+        return false;
+    const std::string word = foldedWord(t[0].text);
+    return (word == "group" || word == "gruppe" || word == "groupe" || word == "grupo" || word == "girone" ||
+            word == "groep") &&
+           t[1].text.size() <= 2;
+}
+
+std::optional<RoundHeader> roundHeader(std::string_view line)
+{
+    RoundHeader header;
+    const std::string_view unmarked = withoutRoundMarker(line);
+    header.marked = unmarked.size() != line.size();
+    line = unmarked;
+    // "Group A:" heads a group's matches inside a matchday.
+    if (!line.empty() && line.back() == ':' && isGroupName(line.substr(0, line.size() - 1))) {
+        header.stage = std::string(trimmedField(line.substr(0, line.size() - 1)));
+        header.round = header.stage;
+        return header;
+    }
+    std::string_view round = line;
+    const std::size_t comma = line.rfind(',');
+    if (comma != std::string_view::npos) {
+        header.stage = std::string(trimmedField(line.substr(0, comma)));
+        round = trimmedField(line.substr(comma + 1));
+        if (header.stage.empty())
+            return std::nullopt;
+        // Unmarked, only "Stage, Matchday 3": a CSV header or a match with a comma is no heading.
+        if (!header.marked) {
+            const std::vector<Token> t = tokens(round);
+            if (line.find(',') != comma || t.size() != 2 || !isRoundWord(t[0].text) ||
+                !isDigits(t[1].text, 3))
+                return std::nullopt;
+        }
+    }
+    std::string before;
+    header.roundText = std::string(round);
+    header.number = roundNumber(round, &before);
+    if (header.number) {
+        if (!before.empty())
+            header.stage = header.stage.empty() ? before : header.stage + ", " + before;
+        return header;
+    }
+    const std::vector<Token> t = tokens(round);
+    if (t.empty() || t.size() > 6)
+        return std::nullopt;
+    // Without a marker only a knock-out round or a group reads as a heading: anything else may be a match.
+    if (!header.marked && !isKnockoutRound(round) && !isGroupName(round))
+        return std::nullopt;
+    for (const Token& token : t)
+        if (token.text.find_first_of("@[]") != std::string_view::npos ||
+            (token.text.find_first_of("-:") != std::string_view::npos &&
+             token.text.find_first_of("0123456789") != std::string_view::npos))
+            return std::nullopt;
+    header.round = std::string(round);
+    return header;
 }
 
 struct DayMonth {
@@ -108,67 +195,147 @@ std::optional<DayMonth> dottedDate(std::string_view text)
 
 bool isWeekday(std::string_view text)
 {
-    if (!text.empty() && text.back() == '.')
+    if (!text.empty() && (text.back() == ',' || text.back() == '.'))
         text.remove_suffix(1);
-    return text.size() >= 2 && text.size() <= 3 && isWord(text) && monthNumber(text) == 0;
+    if (isWeekdayWord(text))
+        return true;
+    return text.size() >= 2 && text.size() <= 3 && isWord(text) && monthOfWord(text) == 0;
 }
 
-// A date line: "[Sat Aug/15]", "Fri Aug/11 2023", "Sat Aug 16", "Thu Jan 1 2026", "[Fr 18.1.]".
+std::string_view withoutComma(std::string_view text)
+{
+    if (!text.empty() && text.back() == ',')
+        text.remove_suffix(1);
+    return text;
+}
+
+// A day of the month: "9", "09", "9." or "9,".
+int dayNumber(std::string_view text)
+{
+    text = withoutComma(text);
+    if (!text.empty() && text.back() == '.')
+        text.remove_suffix(1);
+    if (!isDigits(text, 2))
+        return 0;
+    const int day = digitsValue(text);
+    return day >= 1 && day <= 31 ? day : 0;
+}
+
+bool isTime(std::string_view text);
+
+// The date of tokens t[i...]: "Aug/15", "15/8", "18.1.", "18.1.2013", "Aug 15", "9. Août",
+// "10 août", each with a year after it or not (and a kick-off time, which is left).
+std::optional<DayMonth> dateAt(const std::vector<Token>& t, std::size_t i, std::size_t& end)
+{
+    if (i >= t.size())
+        return std::nullopt;
+    DayMonth date;
+    const std::string_view first = withoutComma(t[i].text);
+    if (auto dotted = dottedDate(first)) {
+        date = *dotted;
+        ++i;
+    } else if (const std::size_t slash = first.find('/'); slash != std::string_view::npos) {
+        const std::string_view left = first.substr(0, slash);
+        std::string_view right = first.substr(slash + 1);
+        if (monthOfWord(left) != 0) {
+            date.month = monthOfWord(left);
+            date.day = dayNumber(right);
+        } else {
+            // "14/8" or "14/8/2019"
+            const std::size_t second = right.find('/');
+            std::string_view year;
+            if (second != std::string_view::npos) {
+                year = right.substr(second + 1);
+                right = right.substr(0, second);
+            }
+            date.day = dayNumber(left);
+            date.month = isDigits(right, 2) ? digitsValue(right) : 0;
+            if (!year.empty()) {
+                if (!isDigits(year, 4) || year.size() != 4)
+                    return std::nullopt;
+                date.year = digitsValue(year);
+            }
+            if (date.month > 12)
+                return std::nullopt;
+        }
+        if (date.day == 0 || date.month == 0)
+            return std::nullopt;
+        ++i;
+    } else if (i + 1 < t.size() && monthOfWord(first) != 0 && dayNumber(t[i + 1].text) != 0) {
+        date.month = monthOfWord(first);
+        date.day = dayNumber(t[i + 1].text);
+        i += 2;
+    } else if (i + 1 < t.size() && dayNumber(first) != 0 && monthOfWord(withoutComma(t[i + 1].text)) != 0) {
+        date.day = dayNumber(first);
+        date.month = monthOfWord(withoutComma(t[i + 1].text));
+        i += 2;
+    } else {
+        return std::nullopt;
+    }
+    if (i < t.size() && date.year == 0) {
+        const std::string_view year = withoutComma(t[i].text);
+        if (isDigits(year, 4) && year.size() == 4) {
+            date.year = digitsValue(year);
+            ++i;
+        }
+    }
+    end = i;
+    return date;
+}
+
+// A date line: "[Sat Aug/15]", "Fri Aug/11 2023", "Sat Aug 16", "[Fr 18.1.]", "[Ven 9. Août]",
+// "[Sam. 10 août]", "[Dom. 14/8]", "[Mar  27. Août]"; a weekday first or not.
 std::optional<DayMonth> dateLine(std::string_view line)
 {
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
         line = trimmedField(line.substr(1, line.size() - 2));
-    std::vector<Token> t = tokens(line);
-    std::size_t i = 0;
-    if (t.size() >= 2 && isWeekday(t[0].text))
-        i = 1;
-    if (i >= t.size())
-        return std::nullopt;
-    DayMonth date;
-    if (auto dotted = dottedDate(t[i].text)) {
-        date = *dotted;
-        ++i;
-    } else {
-        std::string_view monthText = t[i].text;
-        std::string_view dayText;
-        const std::size_t slash = monthText.find('/');
-        if (slash != std::string_view::npos) {
-            dayText = monthText.substr(slash + 1);
-            monthText = monthText.substr(0, slash);
-            ++i;
-        } else if (i + 1 < t.size()) {
-            dayText = t[i + 1].text;
-            i += 2;
-        } else {
-            return std::nullopt;
+    const std::vector<Token> t = tokens(line);
+    for (std::size_t from : {std::size_t{1}, std::size_t{0}}) {
+        if (from == 1 && (t.size() < 2 || !isWeekday(t[0].text)))
+            continue;
+        std::size_t end = 0;
+        if (auto date = dateAt(t, from, end)) {
+            if (end < t.size() && isTime(t[end].text))
+                ++end;
+            if (end == t.size())
+                return date;
         }
-        date.month = monthNumber(monthText);
-        if (date.month == 0 || !isDigits(dayText, 2))
-            return std::nullopt;
-        date.day = digitsValue(dayText);
-        if (date.day < 1 || date.day > 31)
-            return std::nullopt;
     }
-    if (i < t.size() && date.year == 0 && isDigits(t[i].text, 4) && t[i].text.size() == 4) {
-        date.year = digitsValue(t[i].text);
-        ++i;
-    }
-    if (i != t.size())
-        return std::nullopt;
-    return date;
+    return std::nullopt;
 }
 
 bool isTime(std::string_view text)
 {
-    const std::size_t at = text.find_first_of(".:");
+    const std::size_t at = text.find_first_of(".:h");
     return at != std::string_view::npos && isDigits(text.substr(0, at), 2) && text.size() == at + 3 &&
            isDigits(text.substr(at + 1), 2);
+}
+
+// "UTC+3", "UTC-5", "(UTC+3)", "CET" after a kick-off time.
+bool isTimeZone(std::string_view text)
+{
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
+        text = text.substr(1, text.size() - 2);
+    if (text == "CET" || text == "CEST" || text == "UTC" || text == "GMT" || text == "BST" || text == "WET" ||
+        text == "WEST" || text == "EET" || text == "EEST" || text == "MSK" || text == "local")
+        return true;
+    if (text.size() < 5 || (text.substr(0, 3) != "UTC" && text.substr(0, 3) != "GMT"))
+        return false;
+    const std::string_view offset = text.substr(4);
+    return (text[3] == '+' || text[3] == '-') && !offset.empty() &&
+           offset.find_first_not_of("0123456789:") == std::string_view::npos;
+}
+
+// A goal count: "21:00" is a kick-off time, never a score, as no count starts with a 0.
+bool isGoalCount(std::string_view text)
+{
+    return isDigits(text, 3) && (text.size() == 1 || text.front() != '0');
 }
 
 bool scoreToken(std::string_view text, int& home, int& away)
 {
     const std::size_t at = text.find_first_of("-:");
-    if (at == std::string_view::npos || !isDigits(text.substr(0, at), 3) || !isDigits(text.substr(at + 1), 3))
+    if (at == std::string_view::npos || !isGoalCount(text.substr(0, at)) || !isGoalCount(text.substr(at + 1)))
         return false;
     home = digitsValue(text.substr(0, at));
     away = digitsValue(text.substr(at + 1));
@@ -226,6 +393,71 @@ std::optional<int> seasonStartYear(std::string_view title)
     return std::nullopt;
 }
 
+// What a bracketed note after a match says about it.
+enum class Annotation { None, Cancelled, Unplayed, Awarded, Other };
+
+Annotation annotationOf(std::string_view note)
+{
+    const std::string folded = foldedWord(note.substr(1, note.size() - 2));
+    for (std::string_view word : {"cancelled", "canceled", "annulled", "annule", "annulliert", "suspendido"})
+        if (folded.find(word) != std::string::npos)
+            return Annotation::Cancelled;
+    for (std::string_view word : {"awarded", "awd"})
+        if (folded.find(word) != std::string::npos)
+            return Annotation::Awarded;
+    for (std::string_view word : {"postponed", "abandoned", "abd", "suspended", "verlegt", "abgebrochen",
+                                  "aplazado", "reporte", "rinviata", "sospesa", "adiado", "uitgesteld"})
+        if (folded.find(word) != std::string::npos)
+            return Annotation::Unplayed;
+    return Annotation::Other;
+}
+
+// Tokens with the spans in brackets joined into one token each ("(2-0, 1-1)", "[annulled 3-0]").
+std::vector<Token> joinedBrackets(const std::vector<Token>& t)
+{
+    std::vector<Token> result;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char open = t[i].text.front();
+        const char close = open == '(' ? ')' : open == '[' ? ']' : 0;
+        if (close == 0 || t[i].text.back() == close) {
+            result.push_back(t[i]);
+            continue;
+        }
+        std::size_t last = i;
+        while (last + 1 < t.size() && t[last].text.back() != close)
+            ++last;
+        if (t[last].text.back() != close) {
+            result.push_back(t[i]);
+            continue;
+        }
+        const char* begin = t[i].text.data();
+        const char* stop = t[last].text.data() + t[last].text.size();
+        result.push_back({std::string_view(begin, static_cast<std::size_t>(stop - begin)), t[i].gapBefore});
+        i = last;
+    }
+    return result;
+}
+
+// "Group A  |  Russia  Saudi Arabia  Egypt  Uruguay" declares group "A"; "▪ Matchday 1  |  Thu
+// Jun 14" declares a matchday's dates (""); anything else is no declaration.
+std::optional<std::string> declaration(std::string_view line)
+{
+    const std::size_t bar = line.find('|');
+    if (bar == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view left = trimmedField(withoutRoundMarker(trimmedField(line.substr(0, bar))));
+    if (isGroupName(left))
+        return std::string(tokens(left)[1].text);
+    if (roundNumber(left))
+        return std::string{};
+    return std::nullopt;
+}
+
+bool readsAsDeclaration(std::string_view line)
+{
+    return declaration(line).has_value();
+}
+
 class FootballTxtReader {
 public:
     ImportedSeasonResult read(std::string_view text)
@@ -253,6 +485,8 @@ private:
     int matchday_ = 0;
     bool roundHeaders_ = false;
     int block_ = 0;
+    int stage_ = 0;
+    int firstDatedLine_ = 0; // a match read before any heading, in a file that has headings
     DayMonth date_;
     bool dateSeen_ = false;
     int year_ = 0;
@@ -262,6 +496,16 @@ private:
         result_.where = lineName(number);
         result_.error = std::move(reason);
         return false;
+    }
+
+    int stageNamed(const std::string& name, bool knockout, bool dated)
+    {
+        std::vector<ImportedStage>& stages = result_.season.stages;
+        for (std::size_t i = 0; i < stages.size(); ++i)
+            if (stages[i].name == name)
+                return static_cast<int>(i);
+        stages.push_back({name, knockout, dated});
+        return static_cast<int>(stages.size()) - 1;
     }
 
     void setDate(DayMonth date)
@@ -278,6 +522,52 @@ private:
         dateSeen_ = true;
     }
 
+    bool readDeclaration(std::string_view line)
+    {
+        const std::optional<std::string> group = declaration(line);
+        if (!group)
+            return false;
+        if (!group->empty())
+            result_.season.groups.push_back(*group);
+        return true;
+    }
+
+    bool readHeader(int number, const RoundHeader& header)
+    {
+        if (header.number) {
+            if (*header.number < 1)
+                return fail(number, "journée 0 : les journées sont numérotées à partir de 1");
+            if (!roundHeaders_ && firstDatedLine_ != 0)
+                return fail(firstDatedLine_, "un match avant le premier en-tête de journée");
+            roundHeaders_ = true;
+            matchday_ = *header.number;
+            // Ties numbered as rounds ("Aufstieg, Round 1") stay ties; "ECL Playoffs, Matchday 1" is a
+            // league.
+            const bool tie = isPlayoffStage(header.stage) &&
+                             foldedWord(tokens(header.roundText).empty()
+                                            ? std::string_view{}
+                                            : tokens(header.roundText).front().text) == "round";
+            stage_ = stageNamed(header.stage, tie, false);
+            ++block_;
+            return true;
+        }
+        roundHeaders_ = true;
+        matchday_ = 0;
+        ++block_;
+        const bool group = isGroupName(header.round);
+        std::string name = header.stage.empty() || header.stage == header.round
+                               ? header.round
+                               : header.stage + ", " + header.round;
+        stage_ = stageNamed(name, !group, true);
+        if (group) {
+            const std::string letter(tokens(header.round)[1].text);
+            if (std::find(result_.season.groups.begin(), result_.season.groups.end(), letter) ==
+                result_.season.groups.end())
+                result_.season.groups.push_back(letter);
+        }
+        return true;
+    }
+
     bool readLine(int number, std::string_view line)
     {
         if (line.empty() || line.front() == '#')
@@ -285,53 +575,94 @@ private:
         if (line.front() == '=') {
             if (result_.season.title.empty()) {
                 result_.season.title = std::string(trimmedField(line.substr(1)));
+                if (const std::size_t comment = result_.season.title.find(" #"); comment != std::string::npos)
+                    result_.season.title = std::string(trimmedField(result_.season.title.substr(0, comment)));
                 if (auto year = seasonStartYear(result_.season.title); year && year_ == 0)
                     year_ = *year;
             }
             return true;
         }
+        // Scorers and cards under a match: "(Gazinsky 12' Cheryshev 43')".
+        if (line.front() == '(' && line.find('\'') != std::string_view::npos)
+            return true;
+        if (readDeclaration(line))
+            return true;
         // Before the round headers: "Sat Oct 18" reads as a header too.
         if (auto date = dateLine(line)) {
             setDate(*date);
-            if (!roundHeaders_) {
-                // Without round headers every date starts a matchday.
-                ++matchday_;
-                ++block_;
-            }
             return true;
         }
-        if (auto round = roundHeader(line)) {
-            if (*round < 1)
-                return fail(number, "journée 0 : les journées sont numérotées à partir de 1");
-            roundHeaders_ = true;
-            matchday_ = *round;
-            ++block_;
-            return true;
-        }
+        if (auto header = roundHeader(line))
+            return readHeader(number, *header);
         return readMatch(number, line);
     }
 
     bool readMatch(int number, std::string_view line)
     {
-        std::vector<Token> t = tokens(line);
+        std::vector<Token> t = joinedBrackets(tokens(line));
         std::size_t first = 0;
+        // A match number of a tournament: "(12)".
+        if (first < t.size() && t[first].text.size() >= 3 && t[first].text.front() == '(' &&
+            t[first].text.back() == ')' && isDigits(t[first].text.substr(1, t[first].text.size() - 2), 3))
+            ++first;
         if (first < t.size() && t[first].text.back() == '.') {
             if (auto date = dottedDate(t[first].text)) {
                 setDate(*date);
                 ++first;
             }
         }
-        if (first < t.size() && isTime(t[first].text))
+        // A date written on the match line itself: "Thu Jun/14 18:00 Russia 5-0 Saudi Arabia".
+        if (first + 1 < t.size() && isWeekday(t[first].text)) {
+            std::size_t end = 0;
+            if (auto date = dateAt(t, first + 1, end)) {
+                setDate(*date);
+                first = end;
+            }
+        }
+        if (first < t.size() && isTime(t[first].text)) {
             ++first;
-        t.erase(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(first));
+            if (first < t.size() && isTimeZone(t[first].text))
+                ++first;
+        }
+        // A venue after the match: "@ Luzhniki Stadium, Moscow".
+        std::size_t last = t.size();
+        for (std::size_t i = first; i < t.size(); ++i)
+            if (t[i].text.front() == '@') {
+                last = i;
+                break;
+            }
+        // Notes in square brackets are no part of a name.
+        Annotation annotation = Annotation::None;
+        std::vector<Token> kept;
+        for (std::size_t i = first; i < last; ++i) {
+            const std::string_view text = t[i].text;
+            if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+                const Annotation note = annotationOf(text);
+                if (note != Annotation::Other && annotation == Annotation::None)
+                    annotation = note;
+                continue;
+            }
+            kept.push_back(t[i]);
+        }
+        t = std::move(kept);
         if (!t.empty())
             t[0].gapBefore = 0;
-        if (matchday_ == 0)
+        if (matchday_ == 0 &&
+            (roundHeaders_ ? !result_.season.stages[static_cast<std::size_t>(stage_)].dated : false))
             return fail(number, "un match avant le premier en-tête de journée");
+        if (!roundHeaders_) {
+            // An archive gives dates, and matchdays come from them; a match with neither is lost.
+            if (!dateSeen_)
+                return fail(number, "un match avant le premier en-tête de journée");
+            result_.season.stages[0].dated = true;
+            if (firstDatedLine_ == 0)
+                firstDatedLine_ = number;
+        }
 
         ImportedMatch match;
         match.matchday = matchday_;
         match.block = block_;
+        match.stage = stage_;
         match.where = lineName(number);
         if (dateSeen_)
             match.date = importedDateText(date_.day, date_.month, date_.year);
@@ -401,6 +732,16 @@ private:
         }
         if (match.home.empty() || match.away.empty())
             return fail(number, "il manque une équipe");
+        for (const std::string* name : {&match.home, &match.away})
+            if (isTime(*name) || dateLine(*name))
+                return fail(number, "ligne non reconnue : ni match, ni journée, ni date");
+        if (annotation == Annotation::Cancelled) {
+            result_.season.notices.push_back(lineName(number) + " : " + match.home + " - " + match.away +
+                                             " annulé, non importé");
+            return true;
+        }
+        if (annotation == Annotation::Awarded)
+            match.forfeitSide = -1;
         if (score != 0) {
             match.homeGoals = homeGoals;
             match.awayGoals = awayGoals;
@@ -435,7 +776,8 @@ bool looksLikeFootballTxt(std::string_view text)
         start = end + 1;
         if (line.empty() || line.front() == '#')
             continue;
-        return line.front() == '=' || dateLine(line).has_value() || roundHeader(line).has_value();
+        return line.front() == '=' || dateLine(line).has_value() || roundHeader(line).has_value() ||
+               readsAsDeclaration(line);
     }
     return false;
 }

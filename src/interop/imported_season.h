@@ -18,12 +18,24 @@ struct ImportedMatch {
     std::string date;    // "dd-mm-yyyy", "dd-mm" when the file gives no year, or ""
     std::string where;   // the line, row or JSON path, for error messages
     int block = 0;       // matches listed together under one heading of their matchday
+    int stage = 0;       // index in ImportedSeason::stages
+};
+
+// A part of a season as the file heads it ("Apertura", "Championship", "Playoffs, Final"); the
+// season's own rounds are the stage with no name.
+struct ImportedStage {
+    std::string name;      // UTF-8, "" for the season's plain rounds
+    bool knockout = false; // ties rather than matchdays: left out unless asked for
+    bool dated = false;    // its matches carry no matchday: they get them by date
 };
 
 // The neutral list of matches that every foreign reader produces.
 struct ImportedSeason {
     std::string title; // UTF-8, "" when the file has none
     std::vector<ImportedMatch> matches;
+    std::vector<ImportedStage> stages{ImportedStage{}};
+    std::vector<std::string> notices; // matches not imported, as the reader found them (UTF-8)
+    std::vector<std::string> groups;  // a tournament's groups ("A", "B"...), in file order
 };
 
 // A reader's answer: the season, or where and why the file was refused (French, UTF-8).

@@ -3,12 +3,14 @@
 #include "interop/football_csv.h"
 #include "interop/football_json.h"
 #include "interop/football_txt.h"
+#include "interop/matchday_assignment.h"
 #include "interop/team_name_order.h"
 #include "model/match_text.h"
 #include "model/text.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace scorivel {
 
@@ -60,7 +62,214 @@ bool startsAsSeasonText(std::string_view text)
     return false;
 }
 
+constexpr std::string_view unnamedStage = "saison";
+
+std::string stageName(const ImportedStage& stage)
+{
+    return stage.name.empty() ? std::string(unnamedStage) : stage.name;
+}
+
+std::string lowered(std::string_view text)
+{
+    std::string lower(text);
+    for (char& ch : lower)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return lower;
+}
+
+// "A à H" for consecutive letters, else "A, B, D".
+std::string groupList(const std::vector<std::string>& groups)
+{
+    bool consecutive = groups.size() > 2;
+    for (std::size_t i = 0; consecutive && i < groups.size(); ++i)
+        consecutive = groups[i].size() == 1 && groups[i][0] == groups[0][0] + static_cast<char>(i);
+    if (consecutive)
+        return groups.front() + " à " + groups.back();
+    std::string list;
+    for (const std::string& g : groups)
+        list += (list.empty() ? "" : ", ") + g;
+    return list;
+}
+
+std::string groupOfStage(const ImportedStage& stage)
+{
+    const std::string lower = lowered(stage.name);
+    for (std::string_view word : {"group ", "gruppe ", "groupe ", "grupo ", "girone ", "groep "})
+        if (lower.substr(0, word.size()) == word)
+            return stage.name.substr(word.size());
+    return {};
+}
+
+struct StageFacts {
+    int matches = 0;
+    std::set<std::string> teams;
+    int firstMatchday = 0;
+    int lastMatchday = 0;
+};
+
+std::vector<StageFacts> stageFacts(const ImportedSeason& season)
+{
+    std::vector<StageFacts> facts(season.stages.size());
+    for (const ImportedMatch& m : season.matches) {
+        StageFacts& f = facts[static_cast<std::size_t>(m.stage)];
+        ++f.matches;
+        // A stage's teams only matter to tell parallel stages from successive ones.
+        if (f.teams.size() < 64) {
+            f.teams.insert(m.home);
+            f.teams.insert(m.away);
+        }
+        if (m.matchday > 0) {
+            f.firstMatchday = f.firstMatchday == 0 ? m.matchday : std::min(f.firstMatchday, m.matchday);
+            f.lastMatchday = std::max(f.lastMatchday, m.matchday);
+        }
+    }
+    return facts;
+}
+
+bool shareTeams(const StageFacts& a, const StageFacts& b)
+{
+    for (const std::string& team : a.teams)
+        if (b.teams.count(team) != 0)
+            return true;
+    return false;
+}
+
 } // namespace
+
+std::vector<SeasonStageSummary> listSeasonStages(const ImportedSeason& season)
+{
+    const std::vector<StageFacts> facts = stageFacts(season);
+    std::vector<SeasonStageSummary> list;
+    for (std::size_t s = 0; s < season.stages.size(); ++s) {
+        if (facts[s].matches == 0)
+            continue;
+        SeasonStageSummary summary;
+        summary.name = stageName(season.stages[s]);
+        summary.matches = facts[s].matches;
+        summary.teams = static_cast<int>(facts[s].teams.size());
+        summary.keptByDefault = !season.stages[s].knockout && season.groups.empty();
+        summary.kept = summary.keptByDefault;
+        list.push_back(std::move(summary));
+    }
+    return list;
+}
+
+SeasonPartsResult selectSeasonParts(ImportedSeason& season, const SeasonPartChoice& choice)
+{
+    SeasonPartsResult result;
+    auto fail = [&](std::string where, std::string error) {
+        result.where = std::move(where);
+        result.error = std::move(error);
+        return result;
+    };
+    std::vector<bool> kept(season.stages.size(), false);
+    if (!choice.group.empty() || !season.groups.empty()) {
+        if (season.groups.empty())
+            return fail({}, "--group : le fichier n'a pas de groupes");
+        if (choice.group.empty())
+            return fail({}, "fichier de tournoi : choisissez un groupe avec --group (" +
+                                groupList(season.groups) + ")");
+        bool found = false;
+        for (std::size_t s = 0; s < season.stages.size(); ++s)
+            if (lowered(groupOfStage(season.stages[s])) == lowered(choice.group)) {
+                kept[s] = true;
+                found = true;
+            }
+        if (!found)
+            return fail({}, "groupe « " + choice.group + " » inconnu (" + groupList(season.groups) + ")");
+        std::vector<ImportedMatch> matches;
+        for (ImportedMatch& m : season.matches)
+            if (kept[static_cast<std::size_t>(m.stage)])
+                matches.push_back(std::move(m));
+        season.matches = std::move(matches);
+        // Its own matchdays 1, 2, 3, however the tournament numbers them across its groups.
+        std::vector<ImportedMatch*> order;
+        for (ImportedMatch& m : season.matches) {
+            m.block = 0;
+            order.push_back(&m);
+        }
+        const MatchdayAssignment assigned = assignMatchdays(order);
+        if (!assigned.ok)
+            return fail(assigned.where, assigned.error);
+        result.ok = true;
+        return result;
+    }
+
+    result.stages = listSeasonStages(season);
+    const std::vector<StageFacts> facts = stageFacts(season);
+    for (const std::string& wanted : choice.stages) {
+        bool found = false;
+        for (std::size_t s = 0; s < season.stages.size(); ++s)
+            if (facts[s].matches > 0 && lowered(stageName(season.stages[s])) == lowered(wanted)) {
+                kept[s] = true;
+                found = true;
+            }
+        if (!found) {
+            std::string names;
+            for (const SeasonStageSummary& stage : result.stages)
+                names += (names.empty() ? "" : ", ") + quoted(stage.name);
+            return fail({}, "étape " + quoted(wanted) + " inconnue (étapes du fichier : " + names + ")");
+        }
+    }
+    if (choice.stages.empty())
+        for (std::size_t s = 0; s < season.stages.size(); ++s)
+            kept[s] = !season.stages[s].knockout;
+    for (SeasonStageSummary& stage : result.stages)
+        for (std::size_t s = 0; s < season.stages.size(); ++s)
+            if (stageName(season.stages[s]) == stage.name)
+                stage.kept = kept[s];
+
+    // Matchdays stage by stage, in file order.
+    std::vector<int> offset(season.stages.size(), 0);
+    std::vector<int> last(season.stages.size(), 0);
+    std::vector<std::vector<ImportedMatch*>> dated(season.stages.size());
+    std::vector<std::vector<ImportedMatch*>> numbered(season.stages.size());
+    for (ImportedMatch& m : season.matches)
+        if (kept[static_cast<std::size_t>(m.stage)])
+            (m.matchday == 0 ? dated : numbered)[static_cast<std::size_t>(m.stage)].push_back(&m);
+    for (std::size_t s = 0; s < season.stages.size(); ++s) {
+        if (!kept[s] || facts[s].matches == 0)
+            continue;
+        int before = 0;
+        for (std::size_t t = 0; t < s; ++t)
+            if (kept[t] && facts[t].matches > 0 && shareTeams(facts[s], facts[t]))
+                before = std::max(before, last[t]);
+        if (!dated[s].empty()) {
+            for (ImportedMatch* m : dated[s])
+                m->block = 0;
+            const MatchdayAssignment assigned = assignMatchdays(dated[s], before);
+            if (!assigned.ok)
+                return fail(assigned.where, assigned.error);
+        }
+        if (facts[s].firstMatchday > 0 && facts[s].firstMatchday <= before)
+            offset[s] = before - facts[s].firstMatchday + 1;
+        for (ImportedMatch* m : numbered[s])
+            m->matchday += offset[s];
+        int stageLast = facts[s].lastMatchday + offset[s];
+        for (ImportedMatch* m : dated[s])
+            stageLast = std::max(stageLast, m->matchday);
+        last[s] = stageLast;
+    }
+    std::vector<ImportedMatch> matches;
+    matches.reserve(season.matches.size());
+    for (ImportedMatch& m : season.matches) {
+        const auto s = static_cast<std::size_t>(m.stage);
+        if (kept[s])
+            matches.push_back(std::move(m));
+    }
+    season.matches = std::move(matches);
+
+    if (result.stages.size() > 1 || (result.stages.size() == 1 && result.stages.front().name != unnamedStage))
+        for (const SeasonStageSummary& stage : result.stages)
+            result.notes.push_back("étape " + quoted(stage.name) + " : " + std::to_string(stage.matches) +
+                                   (stage.matches > 1 ? " matchs, " : " match, ") +
+                                   (stage.kept ? "gardée" : "laissée de côté (--stage pour la garder)"));
+    for (const std::string& notice : season.notices)
+        result.notes.push_back(notice);
+    result.ok = true;
+    return result;
+}
 
 std::optional<SeasonFileFormat> seasonFileFormatNamed(std::string_view name)
 {
@@ -113,10 +322,22 @@ SeasonImportResult buildImportedSeason(const ImportedSeason& season, const TeamN
 {
     std::vector<std::string> originals;
     std::map<std::string, std::size_t> originalIndex;
+    // Teams are counted before the names are fitted, so that a file of too many teams is
+    // refused where the 23rd appears: names the map joins are one team, any other name is one.
+    std::map<std::string, std::string> mapped;
+    for (const auto& [original, shortName] : names.entries)
+        mapped.emplace(original, foldName(shortName));
+    std::set<std::string> teamKeys;
     for (const ImportedMatch& m : season.matches)
-        for (const std::string* name : {&m.home, &m.away})
-            if (originalIndex.emplace(*name, originals.size()).second)
-                originals.push_back(*name);
+        for (const std::string* name : {&m.home, &m.away}) {
+            if (!originalIndex.emplace(*name, originals.size()).second)
+                continue;
+            originals.push_back(*name);
+            const auto map = mapped.find(*name);
+            if (teamKeys.insert(map != mapped.end() ? "=" + map->second : "~" + *name).second &&
+                teamKeys.size() > static_cast<std::size_t>(maxTeams))
+                return failure(m.where, "plus de 22 équipes : " + quoted(*name) + " serait la 23e");
+        }
     const std::vector<std::string> fitted = fitTeamNames(originals, names);
 
     // Team of each original name: names equal in the record are one team (a map may join spellings).
@@ -185,6 +406,7 @@ SeasonImportResult buildImportedSeason(const ImportedSeason& season, const TeamN
     // Headings are joined to the title with nothing between.
     c.title = title.empty() ? std::string{} : " " + title;
 
+    const FoldedTeamNames folded(c); // once: every match line parses against the same teams
     for (int d = 1; d <= matchdayCount; ++d) {
         const std::vector<const ImportedMatch*>& matches = byMatchday[d];
         // The matchday's date is where its largest block of matches starts, not a postponed match's.
@@ -216,9 +438,10 @@ SeasonImportResult buildImportedSeason(const ImportedSeason& season, const TeamN
                                            : m->forfeitSide == 1 ? 0
                                            : m->awayGoals >= 0   ? static_cast<std::uint8_t>(m->awayGoals)
                                                                  : notPlayedGoals;
-            bool same = isValidMatchText(c, line);
+            const ParsedMatchLine parsed = parseMatchLine(folded, line);
+            bool same = parsed.accepted();
             if (same) {
-                storeMatchText(c, d, slot, line);
+                storeMatchLine(c, d, slot, parsed);
                 same = c.slotTeams[d][slot][1].view() == home && c.slotTeams[d][slot][2].view() == away &&
                        c.slotGoals[d][slot][1] == homeGoals && c.slotGoals[d][slot][2] == awayGoals;
             }

@@ -31,12 +31,45 @@ struct TeamNameChange {
     std::string name;
 };
 
+// Which parts of a file with stages or groups to import: the named stages (none: every stage
+// played as matchdays) or one group of a tournament.
+struct SeasonPartChoice {
+    std::vector<std::string> stages; // UTF-8, as the file names them; "saison" for unnamed rounds
+    std::string group;               // "A"; "" for none
+};
+
+// A stage as the file has it and what the default import does with it.
+struct SeasonStageSummary {
+    std::string name; // UTF-8; "saison" for the season's unnamed rounds
+    int matches = 0;
+    int teams = 0;
+    bool keptByDefault = false;
+    bool kept = false;
+};
+
+struct SeasonPartsResult {
+    bool ok = false;
+    std::string where;
+    std::string error;
+    std::vector<SeasonStageSummary> stages; // in file order, those with matches
+    std::vector<std::string> notes;         // per stage and per match left out, for standard error
+};
+
+// Keeps the chosen stages or group of a foreign season and numbers their matchdays: a stage
+// whose rounds start again at 1 follows the last matchday of the stages before it that share
+// its teams, and matches without matchdays (archives, ties, a group) get them by date.
+SeasonPartsResult selectSeasonParts(ImportedSeason& season, const SeasonPartChoice& choice);
+
+// The stages of a season as selectSeasonParts would see them, nothing changed.
+std::vector<SeasonStageSummary> listSeasonStages(const ImportedSeason& season);
+
 struct SeasonImportResult {
     bool ok = false;
     std::string where;                 // "ligne 12", "matches[3].score.ft", "" for the whole file
     std::string error;                 // UTF-8
     std::vector<std::string> warnings; // UTF-8
     std::vector<TeamNameChange> renamed;
+    std::vector<std::string> notes; // what the import left out and kept, per stage (UTF-8)
 };
 
 // Builds the season into c, which the caller has reset (its points scheme stays), the way the

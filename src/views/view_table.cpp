@@ -14,8 +14,10 @@ namespace scorivel {
 
 namespace {
 
-std::string csvField(const std::string& text)
+// A spreadsheet would hide or act on control characters; each shows as U+FFFD.
+std::string csvField(const std::string& raw)
 {
+    const std::string text = withoutControls(raw);
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
@@ -32,6 +34,32 @@ std::string csvLine(const std::vector<std::string>& fields)
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
         line += (i > 0 ? "," : "") + csvField(fields[i]);
+    return line + "\r\n";
+}
+
+// A spreadsheet runs a cell that starts with one of these as a formula. A text cell so
+// written gets an apostrophe in front, inside quotes, which the spreadsheet shows as text;
+// numbers, negative ones too, are written as numbers.
+std::string csvTextField(const std::string& raw)
+{
+    const std::string text = withoutControls(raw);
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+        return csvField(text);
+    std::string quoted = "\"'";
+    for (char ch : text) {
+        if (ch == '"')
+            quoted += '"';
+        quoted += ch;
+    }
+    return quoted + "\"";
+}
+
+std::string csvRow(const std::vector<TableValue>& values)
+{
+    std::string line;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        line += (i > 0 ? "," : "") + (values[i].kind == TableValue::Kind::Text ? csvTextField(values[i].text)
+                                                                               : csvField(values[i].text));
     return line + "\r\n";
 }
 
@@ -134,19 +162,15 @@ std::string viewTableCsv(const ViewTable& table)
     if (table.columns.empty()) {
         out += csvLine({txUtf8("colonne", "Rubrique"), txUtf8("colonne", "Valeur")});
         for (std::size_t i = 0; i < table.fields.size(); ++i)
-            out += csvLine({shownTitle(table.fieldNames[i].title), table.fields[i].text});
+            out += csvField(shownTitle(table.fieldNames[i].title)) + "," + csvRow({table.fields[i]});
         return out;
     }
     std::vector<std::string> header;
     for (const TableColumn& column : table.columns)
         header.push_back(shownTitle(column.title));
     out += csvLine(header);
-    for (const auto& row : table.rows) {
-        std::vector<std::string> fields;
-        for (const TableValue& value : row)
-            fields.push_back(value.text);
-        out += csvLine(fields);
-    }
+    for (const auto& row : table.rows)
+        out += csvRow(row);
     return out;
 }
 
