@@ -18,6 +18,8 @@ int runCheck(const std::vector<std::string>& args);
 int runRules(const std::vector<std::string>& args);
 int runExplain(const std::vector<std::string>& args);
 int runHistory(const std::vector<std::string>& args);
+// Builds a season's calendar and writes it as a championship of unplayed matches.
+int runFixtures(const std::vector<std::string>& args);
 int runPublish(const std::vector<std::string>& args);
 
 // A message of the program (Windows-1252) as one UTF-8 line on standard error.

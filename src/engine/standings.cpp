@@ -154,6 +154,30 @@ void computeRangeStandings(Championship& c, const SharedSlotIndex* shared)
     sortViewRowsIndexed(c, c.currentView == intermediateView ? &index : nullptr);
 }
 
+void overallStandingsAfterEachMatchday(const Championship& c, const TeamTable& start, int last,
+                                       const std::function<void(int, const TeamTable&)>& visit)
+{
+    last = std::min({last, c.matchdayCount, maxMatchdays});
+    if (last < 1)
+        return;
+    GrowingTallies growing(c, start, last);
+    TeamTable rows;
+    for (int k = 1; k <= last; ++k) {
+        growing.addMatchday();
+        rows = growing.rows();
+        applyDeductions(c, rows, StandingsKind::Overall, k);
+        if (usesClassicOrder(c.rules)) {
+            StandingsOrder order(c, rows, true, 1, k, &growing.index());
+            detail::gapSort(rows, rowCount(c), [&order](const StandingRow& j, const StandingRow& i) {
+                return order.precedes(j, i);
+            });
+        } else {
+            sortByRules(c, rows, growing);
+        }
+        visit(k, rows);
+    }
+}
+
 void sortTeams(Championship& c)
 {
     sortTeamsIndexed(c, nullptr);
