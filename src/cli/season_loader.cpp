@@ -201,13 +201,14 @@ std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args
             const std::pair<std::string_view, ExportFormat> formats[] = {{"text", ExportFormat::Text},
                                                                          {"csv", ExportFormat::Csv},
                                                                          {"json", ExportFormat::Json},
-                                                                         {"html", ExportFormat::Html}};
+                                                                         {"html", ExportFormat::Html},
+                                                                         {"ics", ExportFormat::Ics}};
             const auto known = std::find_if(std::begin(formats), std::end(formats),
                                             [&](const auto& format) { return format.first == *value; });
             if (*value == "svg" || *value == "png") {
                 options.picture = *value;
             } else if (known == std::end(formats)) {
-                error = "unknown format '" + *value + "' (text, csv, json, html, svg, png)";
+                error = "unknown format '" + *value + "' (text, csv, json, html, ics, svg, png)";
                 return std::nullopt;
             } else {
                 options.format = known->second;

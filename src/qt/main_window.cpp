@@ -130,6 +130,10 @@ constexpr MenuLine vorelmenu[] = {
     {1, -1, ""},
     viewItem(1, ViewId::History),
     {1, -1, ""},
+    {1, 0, "Ca&lendrier"},
+    viewItem(2, ViewId::Calendar),
+    viewItem(2, ViewId::TeamCalendar),
+    {1, -1, ""},
     // What the pop-up offers of the selected row and no other menu does.
     item(1, CommandId::WhyThisRank, "&Pourquoi ce rang ?"),
     {0, 0, "&Options"},

@@ -29,7 +29,7 @@ TEST(ViewCatalogue, EveryViewIsFoundByItsNumberItsNameAndItsNumberWritten)
         EXPECT_EQ(findViewByCliName(std::to_string(view.number())), &view);
         EXPECT_FALSE(view.menuText.empty()) << view.number();
     }
-    EXPECT_EQ(numbers.size(), 22u);
+    EXPECT_EQ(numbers.size(), 24u);
     for (int number : {0, 301, 304, 310, 3153, 9999})
         EXPECT_EQ(findView(number), nullptr) << number;
     EXPECT_EQ(findView(ViewId::None), nullptr);
