@@ -2,6 +2,7 @@
 
 #include "engine/outcomes.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/view_export.h"
 #include "views/view_heading.h"
 
@@ -45,7 +46,7 @@ std::string padded(std::string text, std::size_t width)
 
 std::string matchdayLabel(int d)
 {
-    return std::to_string(d) + w1252("e journée");
+    return tx("%1e journée", {std::to_string(d)});
 }
 
 void drawHeading(Surface& surface, const Championship& c, const std::string& heading)
@@ -169,12 +170,12 @@ std::vector<CalendarMatch> calendarMatches(const Championship& c, std::string_vi
 
 std::string leagueCalendarHeading(const Championship& c)
 {
-    return withTitle("Calendrier", c.title.str());
+    return withTitle(tx("Calendrier"), c.title.str());
 }
 
 std::string teamCalendarHeading(const Championship& c)
 {
-    return "Calendrier de " + c.selectedTeam.str();
+    return tx("Calendrier de %1", {c.selectedTeam.str()});
 }
 
 std::vector<std::string> leagueCalendarLines(const Championship& c)
@@ -189,7 +190,7 @@ std::vector<std::string> leagueCalendarLines(const Championship& c)
         lines.push_back("    " + matchText(c, m.matchday, m.slot));
     }
     if (lines.empty())
-        lines.emplace_back("Aucun match dans le calendrier.");
+        lines.push_back(tx("Aucun match dans le calendrier."));
     return lines;
 }
 
@@ -202,18 +203,18 @@ std::vector<std::string> teamCalendarLines(const Championship& c)
         const auto it = std::find_if(matches.begin(), matches.end(),
                                      [d](const CalendarMatch& m) { return m.matchday == d; });
         if (it == matches.end()) {
-            line += "exempt";
+            line += tx("exempt");
         } else {
             const bool home = isTeam(it->home, c.selectedTeam.view());
             line += padded(home ? it->away : it->home, 17) +
-                    padded(home ? "domicile" : w1252("extérieur"), 11) + it->score;
+                    padded(home ? tx("domicile") : tx("extérieur"), 11) + it->score;
         }
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         lines.push_back(line);
     }
     if (lines.empty())
-        lines.emplace_back("Aucun match dans le calendrier.");
+        lines.push_back(tx("Aucun match dans le calendrier."));
     return lines;
 }
 
@@ -315,7 +316,7 @@ ViewTable teamCalendarViewTable(const Championship& c, const std::string& headin
         table.rows.push_back({TableValue::integerOf(m.matchday),
                               m.date.empty() ? TableValue::none() : TableValue::textOf(m.date),
                               TableValue::textOf(home ? m.away : m.home),
-                              TableValue::textOf(home ? "domicile" : w1252("extérieur")),
+                              TableValue::textOf(home ? tx("domicile") : tx("extérieur")),
                               m.score.empty() ? TableValue::none() : TableValue::textOf(m.score)});
         table.favouriteRows.push_back(false);
     }
@@ -328,7 +329,7 @@ std::string calendarIcs(const Championship& c, std::string_view team, std::strin
     const std::string title = windows1252ToUtf8(trimmedText(c.title.view()));
     std::string out =
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Scorivel//Calendrier//FR\r\nCALSCALE:GREGORIAN\r\n";
-    std::string name = title.empty() ? std::string("Calendrier") : title;
+    std::string name = title.empty() ? windows1252ToUtf8(tx("Calendrier")) : title;
     if (!team.empty())
         name += " - " + windows1252ToUtf8(team);
     out += folded("X-WR-CALNAME:" + escaped(name));
