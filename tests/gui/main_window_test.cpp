@@ -243,7 +243,8 @@ void MainWindowTest::menuHoldsEveryItem()
     for (QAction* item : fichier->actions())
         items << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(items, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "Enregistrer &sous", "-", "E&xporter",
-                                 "-", "&Imprimer", "-", "&Quitter", "-", QStringLiteral("I&mporter…")}));
+                                 "-", "&Imprimer", QStringLiteral("&Publier…"), "-", "&Quitter", "-",
+                                 QStringLiteral("I&mporter…")}));
     QSet<QChar> letters;
     for (const QString& item : items)
         if (item != QStringLiteral("-"))
