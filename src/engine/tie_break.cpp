@@ -2,6 +2,7 @@
 
 #include "engine/slot_index.h"
 #include "model/text.h"
+#include "model/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -532,11 +533,6 @@ void forEachDeduction(const Championship& c, StandingsKind kind, int last, Visit
             visit(deduction);
 }
 
-std::string plural(int count, std::string_view word)
-{
-    return std::to_string(count) + " " + std::string(word) + (count > 1 || count < -1 ? "s" : "");
-}
-
 } // namespace
 
 int shownPosition(const StandingsMarks& marks, int p)
@@ -675,8 +671,9 @@ StandingsMarks standingsMarks(const Championship& c, const TeamTable& rows, Stan
         const auto k = static_cast<std::size_t>(t);
         if (!marks.deducted[k])
             continue;
-        std::string line =
-            "* " + rows[t].name.str() + " : " + plural(points[k], "point") + w1252(" de pénalité");
+        std::string line = tx(points[k] > 1 || points[k] < -1 ? "* %1 : %2 points de pénalité"
+                                                              : "* %1 : %2 point de pénalité",
+                              {rows[t].name.view(), std::to_string(points[k])});
         if (!reasons[k].empty())
             line += " (" + reasons[k] + ")";
         marks.footnotes.push_back(std::move(line));
@@ -705,10 +702,10 @@ StandingsMarks standingsMarks(const Championship& c, const TeamTable& rows, Stan
             const bool relegation = safe < n && p == safe;
             if (!title && !relegation)
                 continue;
-            marks.footnotes.push_back(w1252("Match d'appui nécessaire entre ") + rows[p].name.str() + " et " +
-                                      rows[p + 1].name.str() +
-                                      w1252(title ? " (égalité de points pour le titre)."
-                                                  : " (égalité de points pour le maintien)."));
+            marks.footnotes.push_back(
+                tx(title ? "Match d'appui nécessaire entre %1 et %2 (égalité de points pour le titre)."
+                         : "Match d'appui nécessaire entre %1 et %2 (égalité de points pour le maintien).",
+                   {rows[p].name.view(), rows[p + 1].name.view()}));
         }
     }
     return marks;

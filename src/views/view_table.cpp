@@ -345,19 +345,20 @@ ViewTable teamInformationViewTable(const Championship& c, const std::string& hea
     for (const auto& streak : streaks)
         table.addField(streak.key, streak.title, TableValue::integerOf(streak.length));
     const bool win = info.bestWinScored != 0;
-    table.addField("plusBelleVictoire", "Plus belle victoire",
-                   win ? TableValue::textOf(std::to_string(info.bestWinScored) + "-" +
-                                            std::to_string(info.bestWinConceded) + " contre " +
-                                            info.bestWinOpponent + info.bestWinVenue + " le " +
-                                            info.bestWinDate)
-                       : TableValue::none());
+    table.addField(
+        "plusBelleVictoire", "Plus belle victoire",
+        win ? TableValue::textOf(tx("%1-%2 contre %3%4 le %5",
+                                    {std::to_string(info.bestWinScored), std::to_string(info.bestWinConceded),
+                                     info.bestWinOpponent, info.bestWinVenue, info.bestWinDate}))
+            : TableValue::none());
     const bool defeat = info.worstDefeatConceded != 0;
-    table.addField("defaiteLaPlusCuisante", "Défaite la plus cuisante",
-                   defeat ? TableValue::textOf(std::to_string(info.worstDefeatConceded) + "-" +
-                                               std::to_string(info.worstDefeatScored) + " contre " +
-                                               info.worstDefeatOpponent + info.worstDefeatVenue + " le " +
-                                               info.worstDefeatDate)
-                          : TableValue::none());
+    table.addField(
+        "defaiteLaPlusCuisante", "Défaite la plus cuisante",
+        defeat ? TableValue::textOf(
+                     tx("%1-%2 contre %3%4 le %5",
+                        {std::to_string(info.worstDefeatConceded), std::to_string(info.worstDefeatScored),
+                         info.worstDefeatOpponent, info.worstDefeatVenue, info.worstDefeatDate}))
+               : TableValue::none());
     return table;
 }
 
@@ -400,8 +401,7 @@ ViewTable matchdayViewTable(const Championship& c, int d)
 {
     const bool valid = d >= 1 && d <= maxMatchdays;
     const std::string date = valid ? c.matchdayDates[d].str() : std::string{};
-    ViewTable table =
-        startViewTable(w1252("Résultat de la ") + std::to_string(d) + w1252("e journée: ") + date);
+    ViewTable table = startViewTable(matchdayResultsHeading(d, date));
     table.addField("journee", "Journée", TableValue::integerOf(d));
     table.addField("date", "Date", TableValue::textOf(date));
     table.columns = {{"domicile", "Équipe à domicile"},
