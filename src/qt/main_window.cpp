@@ -13,6 +13,7 @@
 #include "views/view_export.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
@@ -274,7 +275,6 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     title_ = "Scorivel - [Sans nom]";
     setWindowTitle(fromWindows1252(title_));
-    setWindowIcon(QIcon(QStringLiteral(":/vorelicon.svg")));
     view_ = new ViewArea(*controller_, platform, this);
     view_->setObjectName(QStringLiteral("viewArea"));
     setCentralWidget(view_);
@@ -282,6 +282,9 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
     sizing_ = new WindowSizing(*this, *view_);
     addZoomMenu();
     connect(view_, &ViewArea::zoomShown, this, [this] { showModified(); });
+    // The icon is drawn from its SVG at each size the desktop takes, a good part of the time
+    // before the first paint: it follows the paint instead.
+    connect(view_, &ViewArea::firstPainted, this, &MainWindow::showIcon, Qt::QueuedConnection);
     setAcceptDrops(true);
 }
 
@@ -374,6 +377,14 @@ QAction* MainWindow::commandAction(int command) const
 QWidget* MainWindow::viewArea() const
 {
     return view_;
+}
+
+void MainWindow::showIcon()
+{
+    const QIcon icon(QStringLiteral(":/vorelicon.svg"));
+    setWindowIcon(icon);
+    // The dialogs' too.
+    QApplication::setWindowIcon(icon);
 }
 
 void MainWindow::setTitle(std::string_view title)

@@ -35,6 +35,10 @@ void ViewArea::paintEvent(QPaintEvent*)
         shownPercent_ = zoom_.percent();
         emit zoomShown(shownPercent_);
     }
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
 }
 
 QPoint ViewArea::toArea(int x, int y) const

@@ -28,6 +28,8 @@ public:
 signals:
     // The zoom shown changed: by a zoom command or by resizing the window.
     void zoomShown(int percent);
+    // Once, at the end of the first paint.
+    void firstPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +43,7 @@ private:
     Platform& platform_;
     ViewZoom zoom_;
     int shownPercent_ = 100;
+    bool painted_ = false;
 };
 
 } // namespace scorivel
