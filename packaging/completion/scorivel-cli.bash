@@ -47,7 +47,7 @@ _scorivel_cli()
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
     COMPREPLY=()
     if ((COMP_CWORD == 1)); then
-        COMPREPLY=($(compgen -W "convert import export trace check rules explain history publish help --version --help" -- "$cur"))
+        COMPREPLY=($(compgen -W "convert import export trace check rules explain history publish fixtures help --version --help" -- "$cur"))
         return
     fi
     local command=${COMP_WORDS[1]}

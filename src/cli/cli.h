@@ -18,9 +18,13 @@ int runCheck(const std::vector<std::string>& args);
 int runRules(const std::vector<std::string>& args);
 int runExplain(const std::vector<std::string>& args);
 int runHistory(const std::vector<std::string>& args);
+// Builds a season's calendar and writes it as a championship of unplayed matches.
+int runFixtures(const std::vector<std::string>& args);
 int runPublish(const std::vector<std::string>& args);
 
 // A message of the program (Windows-1252) as one UTF-8 line on standard error.
 void printMessage(std::string_view text);
+// A UTF-8 line on standard error, its control characters written visibly ("^[").
+void printLine(std::string_view utf8);
 
 } // namespace scorivel::cli

@@ -1,5 +1,4 @@
 #include "app/export_command.h"
-#include "app/command_id.h"
 #include "cli/cli.h"
 #include "cli/season_loader.h"
 #include "interop/season_text.h"
@@ -39,11 +38,11 @@ int runExport(const std::vector<std::string>& args)
     if (seasonText) {
         const SeasonTextWriteResult text = writeSeasonText(*c);
         if (!text.ok) {
-            std::fprintf(stderr, "scorivel-cli export: %s: %s\n", options->file.c_str(), text.error.c_str());
+            printLine("scorivel-cli export: " + options->file + ": " + text.error);
             return 1;
         }
         block.data = text.text;
-    } else if (options->view == commandNumber(CommandId::MatchdayResults)) {
+    } else if (options->matchdayBlock) {
         if (options->format == ExportFormat::Text) {
             writeMatchdayResults(block, *c, c->shownMatchday, championshipGoals(*c));
         } else {

@@ -34,7 +34,7 @@ struct ImportOptions {
 
 int usage(const std::string& error)
 {
-    std::fprintf(stderr, "scorivel-cli import: %s\n", error.c_str());
+    printLine("scorivel-cli import: " + error);
     return 2;
 }
 
@@ -95,18 +95,25 @@ std::optional<ImportOptions> parseImportOptions(const std::vector<std::string>& 
     return options;
 }
 
+// The readers of other formats and of the names map give their reasons in French, and the
+// line around them is French too.
+std::string frenchImportLine(const std::string& path, const std::string& where, const std::string& reason)
+{
+    return "scorivel-cli import : " + path + " : " + (where.empty() ? "" : where + " : ") + reason +
+           " ; rien n'a été écrit";
+}
+
 // The season text keeps its own messages: "line N: reason".
 int reportSeasonText(const std::string& path, const SeasonTextResult& result)
 {
     for (const std::string& warning : result.warnings)
-        std::fprintf(stderr, "scorivel-cli import: %s: warning: %s\n", path.c_str(), warning.c_str());
+        printLine("scorivel-cli import: " + path + ": warning: " + warning);
     if (!result.ok) {
         if (result.errorLine > 0)
-            std::fprintf(stderr, "scorivel-cli import: %s: line %d: %s; nothing written\n", path.c_str(),
-                         result.errorLine, result.error.c_str());
+            printLine("scorivel-cli import: " + path + ": line " + std::to_string(result.errorLine) + ": " +
+                      result.error + "; nothing written");
         else
-            std::fprintf(stderr, "scorivel-cli import: %s: %s; nothing written\n", path.c_str(),
-                         result.error.c_str());
+            printLine("scorivel-cli import: " + path + ": " + result.error + "; nothing written");
         return 1;
     }
     return 0;
@@ -135,30 +142,25 @@ int importForeign(const ImportOptions& options, const std::string& bytes, Season
         }
         const TeamNameMapResult parsed = parseTeamNameMap(map.bytes);
         if (!parsed.ok) {
-            std::fprintf(stderr, "scorivel-cli import: %s: ligne %d: %s; nothing written\n",
-                         options.namesPath->c_str(), parsed.errorLine, parsed.error.c_str());
+            printLine(frenchImportLine(*options.namesPath, "ligne " + std::to_string(parsed.errorLine),
+                                       parsed.error));
             return 1;
         }
         fileOptions.names = parsed.map;
     }
     const SeasonImportResult result = importSeasonFile(bytes, fileOptions, c);
-    const char* path = options.source.c_str();
+    const std::string& path = options.source;
     for (const std::string& note : result.notes)
-        std::fprintf(stderr, "scorivel-cli import: %s: %s\n", path, note.c_str());
+        printLine("scorivel-cli import : " + path + " : " + note);
     for (const std::string& warning : result.warnings)
-        std::fprintf(stderr, "scorivel-cli import: %s: warning: %s\n", path, warning.c_str());
+        printLine("scorivel-cli import : " + path + " : avertissement : " + warning);
     if (!result.ok) {
-        if (result.where.empty())
-            std::fprintf(stderr, "scorivel-cli import: %s: %s; nothing written\n", path,
-                         result.error.c_str());
-        else
-            std::fprintf(stderr, "scorivel-cli import: %s: %s: %s; nothing written\n", path,
-                         result.where.c_str(), result.error.c_str());
+        printLine(frenchImportLine(path, result.where, result.error));
         return 1;
     }
     for (const TeamNameChange& change : result.renamed)
-        std::fprintf(stderr, "scorivel-cli import: %s: name '%s' -> '%s'\n", path, change.original.c_str(),
-                     change.name.c_str());
+        printLine("scorivel-cli import : " + path + " : nom « " + change.original + " » devenu « " +
+                  change.name + " »");
     return 0;
 }
 

@@ -24,6 +24,10 @@ void printUsage()
                "       scorivel-cli rules\n"
                "       scorivel-cli explain FILE [--rules NAME] [--from A --to B] [--settings FILE]\n"
                "       scorivel-cli history FILE\n"
+               "       scorivel-cli fixtures OUT.vrp --teams \"A, B, ...\" | --teams-file FILE [--title T]\n"
+               "                           [--single] [--scheme miroir|decale|libre] [--shared A=B]\n"
+               "                           [--fix N:A-B] [--away A:N] [--start DD-MM-YYYY] [--every DAYS]\n"
+               "                           [--skip DD-MM-YYYY] [--seed S]\n"
                "       scorivel-cli publish FILE DIR [--title T] [--base-url URL] [--date DD-MM-YYYY]\n"
                "                            [--bulletin-only]\n"
                "Every command takes --lang fr|en (otherwise LANGUAGE, LC_MESSAGES, LANG choose).\n",
@@ -90,6 +94,8 @@ int main(int argc, char** argv)
         return scorivel::cli::runExplain(args);
     if (command == "history")
         return scorivel::cli::runHistory(args);
+    if (command == "fixtures")
+        return scorivel::cli::runFixtures(args);
     if (command == "publish")
         return scorivel::cli::runPublish(args);
     if (command == "--version") {
@@ -100,7 +106,7 @@ int main(int argc, char** argv)
         printUsage();
         return 0;
     }
-    std::fprintf(stderr, "scorivel-cli: unknown command '%s'\n", command.c_str());
+    scorivel::cli::printLine("scorivel-cli: unknown command '" + command + "'");
     printUsage();
     return 2;
 }

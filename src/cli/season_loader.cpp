@@ -1,6 +1,5 @@
 #include "cli/season_loader.h"
 
-#include "app/command_id.h"
 #include "app/settings_check.h"
 #include "cli/cli.h"
 #include "engine/what_if.h"
@@ -16,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace scorivel::cli {
 
 namespace {
@@ -23,18 +24,30 @@ namespace {
 // The matchday results window's block is no view of the main window, but the tool
 // writes it as one.
 constexpr std::string_view matchdayName = "matchday";
-constexpr int matchdayNumber = commandNumber(CommandId::MatchdayResults);
+constexpr std::string_view matchdayNumber = "301";
 
-bool needsTeam(int view)
+bool needsTeam(ViewId view)
 {
     const ViewEntry* entry = findView(view);
     return entry != nullptr && entry->needs.team;
 }
 
-bool needsRange(int view)
+bool needsRange(ViewId view)
 {
     const ViewEntry* entry = findView(view);
     return entry != nullptr && entry->needs.range;
+}
+
+// A view given as a number (311) or a plain name (overall), or the matchday block; false
+// for neither.
+bool readViewName(std::string_view text, ViewOptions& options)
+{
+    if (const ViewEntry* view = findViewByCliName(text)) {
+        options.view = view->id;
+        return true;
+    }
+    options.matchdayBlock = text == matchdayName || text == matchdayNumber;
+    return options.matchdayBlock;
 }
 
 // "311 312 ... 301, or overall, home, ..., matchday"
@@ -46,7 +59,7 @@ std::string knownViews()
         numbers += std::to_string(view.number()) + " ";
         names += std::string(view.cliName) + ", ";
     }
-    return numbers + std::to_string(matchdayNumber) + ", or " + names + std::string(matchdayName);
+    return numbers + std::string(matchdayNumber) + ", or " + names + std::string(matchdayName);
 }
 
 // Far above any text of hypothetical results, low enough to stay in memory.
@@ -96,7 +109,7 @@ void selectView(const ViewOptions& options, Championship& c)
         c.rangeFirst = *options.from;
         c.rangeLast = *options.to;
     }
-    if (options.view == matchdayNumber) {
+    if (options.matchdayBlock) {
         // The matchday results window: no view changes.
         c.shownMatchday = options.matchday ? *options.matchday : std::max(c.matchdaysPlayed, 1);
         return;
@@ -118,7 +131,7 @@ std::string checkAgainstChampionship(const ViewOptions& options, const Champions
         if (!found)
             return "no team is named '" + *options.team + "' (teams: " + names + ")";
     } else if (needsTeam(options.view)) {
-        return "view " + std::to_string(options.view) + " needs --team NAME";
+        return "view " + std::to_string(viewNumber(options.view)) + " needs --team NAME";
     }
     if (options.from || options.to) {
         if (!options.from || !options.to)
@@ -126,7 +139,7 @@ std::string checkAgainstChampionship(const ViewOptions& options, const Champions
         if (!(1 <= *options.from && *options.from <= *options.to && *options.to <= lastMatchday))
             return "--from A --to B needs 1 <= A <= B <= " + std::to_string(lastMatchday);
     } else if (needsRange(options.view)) {
-        return "view " + std::to_string(options.view) + " needs --from A --to B";
+        return "view " + std::to_string(viewNumber(options.view)) + " needs --from A --to B";
     }
     if (options.matchday && !(1 <= *options.matchday && *options.matchday <= lastMatchday))
         return "--matchday needs a matchday from 1 to " + std::to_string(lastMatchday);
@@ -142,15 +155,6 @@ void overrideRules(Championship& c, std::string_view presetName)
         return;
     applyRulesPreset(c.rules, preset->preset);
     c.overallCurrent = false;
-}
-
-int viewNumberOf(std::string_view text)
-{
-    if (const ViewEntry* view = findViewByCliName(text))
-        return view->number();
-    if (text == matchdayName || text == std::to_string(matchdayNumber))
-        return matchdayNumber;
-    return 0;
 }
 
 std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args, std::string& error)
@@ -241,8 +245,7 @@ std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args
         return std::nullopt;
     }
     options.file = positional[0];
-    options.view = viewNumberOf(positional[1]);
-    if (options.view == 0) {
+    if (!readViewName(positional[1], options)) {
         error = "unknown view '" + positional[1] + "' (" + knownViews() + ")";
         return std::nullopt;
     }
@@ -291,7 +294,7 @@ int loadSeasonView(const ViewOptions& options, Championship& c, std::string& err
         if (const int applied = applyWhatIfFile(*options.whatIf, c); applied != 0)
             return applied;
     }
-    c.currentView = viewNumber(ViewId::OverallStandings);
+    c.currentView = ViewId::OverallStandings;
     c.recomputeNeeded = !c.overallCurrent;
     computeView(c);
 
@@ -305,8 +308,7 @@ int loadSeasonView(const ViewOptions& options, Championship& c, std::string& err
 
 int reportUsageError(std::string_view command, const std::string& error)
 {
-    std::fprintf(stderr, "scorivel-cli %.*s: %s\n", static_cast<int>(command.size()), command.data(),
-                 error.c_str());
+    printLine("scorivel-cli " + std::string(command) + ": " + error);
     return 2;
 }
 
@@ -347,8 +349,12 @@ std::string readablePath(const std::string& name)
     return isStandardStream(name) ? "/dev/stdin" : name;
 }
 
-bool writeStandardOutput(std::string_view bytes)
+bool writeStandardOutput(std::string_view raw)
 {
+    // On a terminal the controls of a title or a name would retitle the window or clear the
+    // screen; a file or a pipe gets the bytes as they are.
+    const std::string shown = isatty(STDOUT_FILENO) != 0 ? visibleControls(raw, false) : std::string();
+    const std::string_view bytes = shown.empty() ? raw : std::string_view(shown);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
     return std::fflush(stdout) == 0 && written;
 }

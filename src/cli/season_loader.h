@@ -21,7 +21,8 @@ inline constexpr std::chrono::milliseconds pipeInputTimeout{30000};
 // FILE VIEW and the options that `export` and `trace` share.
 struct ViewOptions {
     std::string file;
-    int view = 0;                    // the view's command number, or the matchday results block's
+    ViewId view = ViewId::None;      // none with the matchday results block
+    bool matchdayBlock = false;      // the block of the matchday results window instead of a view
     std::optional<std::string> team; // UTF-8, equal to a team's name
     std::optional<int> from;
     std::optional<int> to;
@@ -35,9 +36,6 @@ struct ViewOptions {
     ExportFormat format = ExportFormat::Text; // --format text|csv|json|html
     std::optional<std::string> picture;       // --format svg|png: a chart as a picture
 };
-
-// The command number of a view given as a number (311) or a plain name (overall); 0 if unknown.
-int viewNumberOf(std::string_view text);
 
 // Parses FILE VIEW [options]. On a usage error returns nothing and sets error to a one-line
 // explanation.

@@ -235,19 +235,15 @@ private:
     std::vector<int> transitions_;
 };
 
-// A whole season of rows: the first leg's rounds, then for a double round the same rounds
-// in the order `order`, venues swapped.
+// A whole season of rows: the rounds in the order `order`, each once per half, the second
+// half with venues swapped.
 struct Season2 {
     const Rounds* rounds = nullptr;
     bool doubleRound = false;
-    std::vector<int> order;
+    std::vector<int> order; // the round played on each matchday
 
     int positions() const { return doubleRound ? 2 * rounds->rounds : rounds->rounds; }
-    int roundAt(int p) const
-    {
-        const int r = rounds->rounds;
-        return p < r ? p : order[static_cast<std::size_t>(p - r)];
-    }
+    int roundAt(int p) const { return order[static_cast<std::size_t>(p)]; }
     int opp(int row, int p) const { return rounds->opp(row, roundAt(p)); }
     bool home(int row, int p) const { return rounds->isHome(row, roundAt(p)) != (p >= rounds->rounds); }
 };
@@ -547,11 +543,11 @@ std::optional<FixtureBuild> refuseAtOnce(const FixtureRequest& r, std::vector<Fi
     return std::nullopt;
 }
 
-// The order of the second half's rounds: low carry-over over the whole season, few breaks,
-// the constraints on second-half matchdays met.
-bool orderSecondHalf(Season2& season, const FixtureRequest& r, const std::vector<FixedPairing>& fixed,
-                     const std::vector<VenueWish>& laterWishes, const std::vector<int>& rowOf, int phantomRow,
-                     Random& random, long effort)
+// The order of the rounds in each half: low carry-over over the whole season, few breaks,
+// the constraints met.
+bool orderRounds(Season2& season, const FixtureRequest& r, const std::vector<FixedPairing>& fixed,
+                 const std::vector<VenueWish>& wishes, const std::vector<int>& rowOf, int phantomRow,
+                 Random& random, long effort)
 {
     const int rounds = season.rounds->rounds;
     const int rows = season.rounds->rows;
@@ -560,23 +556,26 @@ bool orderSecondHalf(Season2& season, const FixtureRequest& r, const std::vector
     auto missing = [&]() {
         long long m = 0;
         for (const FixedPairing& f : fixed)
-            if (f.matchday > rounds && season.opp(row(f.home), f.matchday - 1) != row(f.away))
+            if (season.opp(row(f.home), f.matchday - 1) != row(f.away))
                 ++m;
-        for (const VenueWish& w : laterWishes)
+        for (const VenueWish& w : wishes)
             if (season.home(row(w.team), w.position) != w.home)
                 ++m;
         if (r.scheme == ReturnScheme::Decale) {
-            if (season.order[0] == rounds - 1)
-                ++m; // the last round of the first half again at once
+            const auto half = static_cast<std::size_t>(rounds);
+            if (season.order[half] == season.order[half - 1])
+                ++m; // the same round twice in a row
             bool sameOrder = rounds > 1;
-            for (int i = 0; i < rounds && sameOrder; ++i)
-                sameOrder = season.order[static_cast<std::size_t>(i)] == i;
+            for (std::size_t i = 0; i < half && sameOrder; ++i)
+                sameOrder = season.order[i] == season.order[half + i];
             if (sameOrder)
                 ++m;
         }
         return m;
     };
-    constexpr long long breakWeight = 30;
+    // A break costs about as much as the carry-over it lets the order gain: with 20 teams the
+    // season lands within 1.25 times the bound at about 150 breaks instead of 54.
+    constexpr long long breakWeight = 8;
     constexpr long long missingWeight = 100000;
     auto cost = [&]() {
         return seasonCarryOver(season, counts) + breakWeight * seasonBreaks(season, phantomRow) +
@@ -585,14 +584,18 @@ bool orderSecondHalf(Season2& season, const FixtureRequest& r, const std::vector
     if (rounds < 2)
         return missing() == 0;
     long long current = cost();
-    const long iterations = (20000L + 1500L * rows) * effort / 100;
+    long long best = current;
+    std::vector<int> bestOrder = season.order;
+    const long iterations = (30000L + 2000L * rows) * effort / 100;
     const double startHeat = 40.0;
     const double endHeat = 0.5;
     for (long i = 0; i < iterations; ++i) {
         const double heat = startHeat * std::pow(endHeat / startHeat,
                                                  static_cast<double>(i) / static_cast<double>(iterations));
-        const auto a = static_cast<std::size_t>(random.below(rounds));
-        auto b = static_cast<std::size_t>(random.below(rounds - 1));
+        // The second half alone first: it alone meets the constraints on its matchdays.
+        const auto half = static_cast<std::size_t>(i < iterations / 2 ? rounds : random.below(2) * rounds);
+        const auto a = half + static_cast<std::size_t>(random.below(rounds));
+        auto b = half + static_cast<std::size_t>(random.below(rounds - 1));
         if (b >= a)
             ++b;
         std::swap(season.order[a], season.order[b]);
@@ -601,7 +604,12 @@ bool orderSecondHalf(Season2& season, const FixtureRequest& r, const std::vector
             current = next;
         else
             std::swap(season.order[a], season.order[b]);
+        if (current < best) {
+            best = current;
+            bestOrder = season.order;
+        }
     }
+    season.order = bestOrder;
     return missing() == 0;
 }
 
@@ -640,10 +648,12 @@ FixtureBuild buildFixtureList(const FixtureRequest& request)
     for (const AwayWish& w : request.awayWishes)
         (ownOrder && w.matchday > rounds ? laterWishes : wishes).push_back({w.team, w.matchday - 1, false});
 
+    std::vector<VenueWish> allWishes = wishes;
+    allWishes.insert(allWishes.end(), laterWishes.begin(), laterWishes.end());
     Season2 season;
     season.doubleRound = request.doubleRound;
-    season.order.resize(static_cast<std::size_t>(rounds));
-    std::iota(season.order.begin(), season.order.end(), 0);
+    for (int p = 0; p < fixtureMatchdayCount(n, request.doubleRound); ++p)
+        season.order.push_back(p % rounds);
 
     const long effort = std::clamp(request.effort, 1, 1000);
     const long searchLength = (60000L + 4000L * rows * (request.doubleRound ? 2 : 1)) * effort / 100;
@@ -686,8 +696,7 @@ FixtureBuild buildFixtureList(const FixtureRequest& request)
                 found.opp(row, r) = search.opp(row, r);
         season.rounds = &found;
 
-        if (ownOrder &&
-            !orderSecondHalf(season, request, fixed, laterWishes, rowOf, phantomRow, random, effort))
+        if (ownOrder && !orderRounds(season, request, fixed, allWishes, rowOf, phantomRow, random, effort))
             continue;
 
         FixtureBuild build;

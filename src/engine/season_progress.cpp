@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace scorivel {
 
@@ -23,26 +24,24 @@ SeasonProgress computeSeasonProgress(const Championship& c)
     SeasonProgress progress;
     const int n = std::min(c.teamCount, maxTeams);
     progress.teamCount = n;
-    // One working copy; only its team table and matchday count change between matchdays.
-    auto work = std::make_unique<Championship>(c);
-    if (!work->overallCurrent)
-        computeOverallStandings(*work);
-    const TeamTable start = work->teams;
+    std::unique_ptr<Championship> own;
+    const TeamTable& start = withOverallStandings(c, own).teams;
     for (int t = 1; t <= n; ++t)
         progress.teams[t] = start[t].name;
     progress.matchdays = lastPlayedMatchday(c);
+    std::array<std::string_view, maxTeams + 1> names{};
+    for (int t = 1; t <= n; ++t)
+        names[t] = progress.teams[t].view();
 
-    for (int k = 1; k <= progress.matchdays; ++k) {
-        work->teams = start;
-        work->matchdayCount = k;
-        computeOverallStandings(*work);
+    overallStandingsAfterEachMatchday(c, start, progress.matchdays, [&](int k, const TeamTable& teams) {
         // Rows are found by their exact bytes, each once, so that even names that fold
         // alike keep their own row.
         std::array<bool, maxTeams + 1> taken{};
         for (int position = 1; position <= n; ++position) {
-            const TeamRecord& team = work->teams[position];
+            const TeamRecord& team = teams[position];
+            const std::string_view name = team.name.view();
             for (int row = 1; row <= n; ++row) {
-                if (!taken[row] && progress.teams[row].view() == team.name.view()) {
+                if (!taken[row] && names[row] == name) {
                     taken[row] = true;
                     progress.positions[row][k] = position;
                     progress.points[row][k] = team.points;
@@ -50,7 +49,7 @@ SeasonProgress computeSeasonProgress(const Championship& c)
                 }
             }
         }
-    }
+    });
     return progress;
 }
 

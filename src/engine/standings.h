@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/slot_index.h"
+#include "engine/tie_break.h"
 #include "model/championship.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -24,8 +26,15 @@ const Championship& withOverallStandings(const Championship& c, std::unique_ptr<
 void computeSideStandings(Championship& c, int side,
                           const SharedSlotIndex* shared = nullptr); // 1 home, 2 away
 void computeRangeStandings(Championship& c, const SharedSlotIndex* shared = nullptr);
+// The overall standings of the season cut after each matchday k = 1..last in turn, each
+// sorted from the order of start as computeOverallStandings sorts it (without its marks):
+// visit(k, teams). The tallies carry from one matchday to the next.
+void overallStandingsAfterEachMatchday(const Championship& c, const TeamTable& start, int last,
+                                       const std::function<void(int, const TeamTable&)>& visit);
 void sortTeams(Championship& c);
-void sortViewRows(Championship& c);
+// The side standings sort without the head-to-head, the range standings with it over
+// rangeFirst..rangeLast.
+void sortViewRows(Championship& c, StandingsKind kind);
 bool headToHead(const Championship& c, std::string_view teamA, std::string_view teamB, int first, int last);
 
 } // namespace scorivel

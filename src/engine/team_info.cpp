@@ -3,6 +3,7 @@
 #include "engine/outcomes.h"
 #include "engine/standings.h"
 #include "model/text.h"
+#include "model/translation.h"
 
 #include <algorithm>
 
@@ -40,18 +41,17 @@ void countMatch(TeamInfo& info, const MatchOutcome& o, bool atHome, bool inForm)
         ++(atHome ? info.homeLosses : info.awayLosses);
     // The scan runs from the newest match, so each entry goes in front.
     if (inForm) {
-        const char* entry = win    ? (atHome ? "V " : "v ")
-                            : draw ? (atHome ? "N " : "n ")
-                                   : (atHome ? "P " : "p ");
+        // One letter per match, a capital at home.
+        const std::string entry = win    ? (atHome ? txc("forme", "V ") : txc("forme", "v "))
+                                  : draw ? (atHome ? txc("forme", "N ") : txc("forme", "n "))
+                                         : (atHome ? txc("forme", "P ") : txc("forme", "p "));
         info.form.insert(0, entry);
     }
 }
 
-const std::string& venueText(bool atHome)
+std::string venueText(bool atHome)
 {
-    static const std::string home = w1252(" à domicile ");
-    static const std::string away = w1252(" à l'extérieur ");
-    return atHome ? home : away;
+    return atHome ? tx(" à domicile ") : tx(" à l'extérieur ");
 }
 
 // Strict tests on a scan from the newest match: on equal terms the more recent stays.

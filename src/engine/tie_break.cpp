@@ -2,6 +2,7 @@
 
 #include "engine/slot_index.h"
 #include "model/text.h"
+#include "model/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -18,15 +19,80 @@ TieFigure whole(long long value)
     return {value, 1};
 }
 
-// What one team earned against another over the matchdays of a table.
-struct Meeting {
-    int points = 0;
-    int goalsFor = 0;
-    int goalsAgainst = 0;
-    int awayGoals = 0;
-    int hosted = 0;  // played meetings at its ground
-    int visited = 0; // played meetings at the other's
-};
+using detail::Meeting;
+using detail::MeetingGrid;
+using FoundOn = std::array<std::array<int, maxTeams + 1>, maxTeams + 1>;
+
+// A stable sort without a buffer to allocate: groups hold at most 22 teams, and a stable
+// sort has one result whatever its method.
+template <class Iterator, class Before> void stableSortSmall(Iterator first, Iterator last, Before before)
+{
+    for (Iterator i = first; i != last; ++i) {
+        auto moving = *i;
+        Iterator j = i;
+        for (; j != first && before(moving, *(j - 1)); --j)
+            *j = *(j - 1);
+        *j = moving;
+    }
+}
+
+// Adds the meetings of matchdays first..last (within the index's) to grid. foundOn[a][b]
+// (a < b) keeps the last matchday in which the pair was found: only the first slot of a
+// matchday naming the pair counts, played or not.
+void addMeetings(const Championship& c, const detail::SlotIndex& index, int first, int last,
+                 MeetingGrid& grid, FoundOn& foundOn)
+{
+    const ForfeitScale& scale = c.rules.forfeit;
+    const int slots = c.slotsPerMatchday();
+    for (int d = std::max(first, index.first()); d <= std::min(last, index.last()); ++d) {
+        for (int m = 1; m <= slots; ++m) {
+            const int h = index.slotClass(d, m, 1);
+            const int v = index.slotClass(d, m, 2);
+            if (h == 0 || v == 0 || h == v)
+                continue;
+            int& found =
+                foundOn[static_cast<std::size_t>(std::min(h, v))][static_cast<std::size_t>(std::max(h, v))];
+            if (found == d)
+                continue;
+            found = d;
+            const int homeGoals = c.slotGoals[d][m][1];
+            const int awayGoals = c.slotGoals[d][m][2];
+            if (homeGoals == notPlayedGoals)
+                continue;
+            Meeting& home = grid[static_cast<std::size_t>(h)][static_cast<std::size_t>(v)];
+            Meeting& away = grid[static_cast<std::size_t>(v)][static_cast<std::size_t>(h)];
+            ++home.hosted;
+            ++away.visited;
+            int scored = homeGoals;
+            int conceded = awayGoals;
+            if (homeGoals == forfeitGoals) {
+                scored = scale.loserGoals;
+                conceded = scale.winnerGoals;
+                home.points += scale.forfeitPoints;
+                away.points += c.winPoints;
+            } else if (awayGoals == forfeitGoals) {
+                scored = scale.winnerGoals;
+                conceded = scale.loserGoals;
+                home.points += c.winPoints;
+                away.points += scale.forfeitPoints;
+            } else if (homeGoals > awayGoals) {
+                home.points += c.winPoints;
+                away.points += c.lossPoints;
+            } else if (homeGoals < awayGoals) {
+                home.points += c.lossPoints;
+                away.points += c.winPoints;
+            } else {
+                home.points += c.drawPoints;
+                away.points += c.drawPoints;
+            }
+            home.goalsFor += scored;
+            home.goalsAgainst += conceded;
+            away.goalsFor += conceded;
+            away.goalsAgainst += scored;
+            away.awayGoals += conceded;
+        }
+    }
+}
 
 struct Entry {
     int row = 0;       // in the table being sorted
@@ -38,9 +104,11 @@ using Path = std::vector<TieStep>;
 
 class RulesResolver {
 public:
-    RulesResolver(const Championship& c, const TeamTable& rows, bool headToHeadApplies, int first, int last)
+    // growing, when given, holds the index, meetings and away tallies of first..last.
+    RulesResolver(const Championship& c, const TeamTable& rows, bool headToHeadApplies, int first, int last,
+                  const GrowingTallies* growing = nullptr)
         : c_(c), rows_(rows), n_(rowCount(c)), order_(tieBreakOrderOf(c.rules)),
-          headToHeadApplies_(headToHeadApplies), first_(first), last_(last)
+          headToHeadApplies_(headToHeadApplies), first_(first), last_(last), growing_(growing)
     {
         entries_.resize(static_cast<std::size_t>(n_));
         for (int t = 1; t <= n_; ++t)
@@ -51,8 +119,8 @@ public:
     void run()
     {
         // Points first, keeping the present order of teams level on points.
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [this](const Entry& a, const Entry& b) { return row(a).points > row(b).points; });
+        stableSortSmall(entries_.begin(), entries_.end(),
+                        [this](const Entry& a, const Entry& b) { return row(a).points > row(b).points; });
         for (int start = 0; start < n_;) {
             int end = start + 1;
             while (end < n_ && row(entries_[static_cast<std::size_t>(end)]).points ==
@@ -65,6 +133,10 @@ public:
             start = end;
         }
     }
+
+    // Without the paths, the boundaries say only what decided: enough for a caller that
+    // reads the order alone.
+    void keepPaths(bool keep) { keepPaths_ = keep; }
 
     // The rows in their new order.
     void apply(TeamTable& rows) const
@@ -171,6 +243,8 @@ private:
 
     void finish(int start, int end, const Path& path, bool shared)
     {
+        if (!keepPaths_)
+            return;
         for (int p = start; p + 1 < end; ++p) {
             TieBoundary& b = boundaries_[static_cast<std::size_t>(p)];
             b.level = path;
@@ -189,7 +263,7 @@ private:
         std::array<TieFigure, maxTeams + 1> figures{};
         for (auto it = first; it != last; ++it)
             figures[static_cast<std::size_t>(it->row)] = figureOf(*it);
-        std::stable_sort(first, last, [&figures](const Entry& a, const Entry& b) {
+        stableSortSmall(first, last, [&figures](const Entry& a, const Entry& b) {
             return compareFigures(figures[static_cast<std::size_t>(a.row)],
                                   figures[static_cast<std::size_t>(b.row)]) > 0;
         });
@@ -205,22 +279,38 @@ private:
                 ++e;
             if (e < end) {
                 TieBoundary& b = boundaries_[static_cast<std::size_t>(e - 1)];
-                b.level = path;
+                if (keepPaths_)
+                    b.level = path;
                 b.decided =
                     TieStep{criterion, value,
                             figures[static_cast<std::size_t>(entries_[static_cast<std::size_t>(e)].row)]};
                 b.sharedPlace = false;
             }
-            Path inner = path;
-            inner.push_back(TieStep{criterion, value, value});
-            next(s, e, k + 1, std::move(inner));
+            // A team alone is placed: nothing further to sort.
+            if (e - s > 1) {
+                Path inner;
+                if (keepPaths_) {
+                    inner = path;
+                    inner.push_back(TieStep{criterion, value, value});
+                }
+                next(s, e, k + 1, std::move(inner));
+            }
             s = e;
         }
     }
 
     // A run of mini-league criteria [runStart, runEnd) over the group [baseStart, baseEnd).
+    // What each name class of a base group earned against the others of the group.
+    struct BaseSums {
+        long long points = 0;
+        long long goalsFor = 0;
+        long long goalsAgainst = 0;
+        long long awayGoals = 0;
+    };
+    using BaseTable = std::array<BaseSums, maxTeams + 1>;
+
     void miniLeague(int start, int end, int baseStart, int baseEnd, std::size_t k, std::size_t runStart,
-                    std::size_t runEnd, Path path)
+                    std::size_t runEnd, Path path, const BaseTable* base = nullptr)
     {
         if (end - start < 2)
             return;
@@ -231,40 +321,53 @@ private:
                 resolve(start, end, runEnd, std::move(path));
             return;
         }
-        // The figures are those of the whole base group's meetings, worked out before the
-        // sort moves its entries. The name classes come with the meetings.
-        ensureMeetings();
-        std::array<bool, maxTeams + 1> inBase{};
-        for (int i = baseStart; i < baseEnd; ++i)
-            inBase[static_cast<std::size_t>(entries_[static_cast<std::size_t>(i)].nameClass)] = true;
-        const TieCriterion criterion = order_.criteria[k];
-        const auto figureOf = [this, criterion, inBase](const Entry& e) {
-            long long value = 0;
-            for (int other = 1; other <= maxTeams; ++other) {
-                if (!inBase[static_cast<std::size_t>(other)] || other == e.nameClass)
-                    continue;
-                const Meeting& m =
-                    meetings_[static_cast<std::size_t>(e.nameClass)][static_cast<std::size_t>(other)];
-                switch (criterion) {
-                case C::MiniLeaguePoints:
-                    value += m.points;
-                    break;
-                case C::MiniLeagueGoalDifference:
-                    value += m.goalsFor - m.goalsAgainst;
-                    break;
-                case C::MiniLeagueGoals:
-                    value += m.goalsFor;
-                    break;
-                default:
-                    value += m.awayGoals;
-                    break;
+        // The figures are those of the whole base group's meetings, worked out once for the
+        // group before the sorts move its entries. The name classes come with the meetings.
+        BaseTable own;
+        if (base == nullptr) {
+            ensureMeetings();
+            std::array<bool, maxTeams + 1> inBase{};
+            std::array<int, maxTeams> classes{};
+            int classCount = 0;
+            for (int i = baseStart; i < baseEnd; ++i) {
+                const int nameClass = entries_[static_cast<std::size_t>(i)].nameClass;
+                if (!inBase[static_cast<std::size_t>(nameClass)])
+                    classes[static_cast<std::size_t>(classCount++)] = nameClass;
+                inBase[static_cast<std::size_t>(nameClass)] = true;
+            }
+            for (int i = 0; i < classCount; ++i) {
+                const int a = classes[static_cast<std::size_t>(i)];
+                BaseSums& sums = own[static_cast<std::size_t>(a)];
+                for (int j = 0; j < classCount; ++j) {
+                    const int b = classes[static_cast<std::size_t>(j)];
+                    if (b == a)
+                        continue;
+                    const Meeting& m = (*meetings_)[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+                    sums.points += m.points;
+                    sums.goalsFor += m.goalsFor;
+                    sums.goalsAgainst += m.goalsAgainst;
+                    sums.awayGoals += m.awayGoals;
                 }
             }
-            return whole(value);
+            base = &own;
+        }
+        const TieCriterion criterion = order_.criteria[k];
+        const auto figureOf = [criterion, base](const Entry& e) {
+            const BaseSums& sums = (*base)[static_cast<std::size_t>(e.nameClass)];
+            switch (criterion) {
+            case C::MiniLeaguePoints:
+                return whole(sums.points);
+            case C::MiniLeagueGoalDifference:
+                return whole(sums.goalsFor - sums.goalsAgainst);
+            case C::MiniLeagueGoals:
+                return whole(sums.goalsFor);
+            default:
+                return whole(sums.awayGoals);
+            }
         };
         split(start, end, k, std::move(path), figureOf,
-              [this, baseStart, baseEnd, runStart, runEnd](int s, int e, std::size_t next, Path p) {
-                  miniLeague(s, e, baseStart, baseEnd, next, runStart, runEnd, std::move(p));
+              [this, baseStart, baseEnd, runStart, runEnd, base](int s, int e, std::size_t next, Path p) {
+                  miniLeague(s, e, baseStart, baseEnd, next, runStart, runEnd, std::move(p), base);
               });
     }
 
@@ -310,15 +413,20 @@ private:
                 const Entry& upper = entries_[static_cast<std::size_t>(e - 1)];
                 const Entry& lower = entries_[static_cast<std::size_t>(e)];
                 TieBoundary& b = boundaries_[static_cast<std::size_t>(e - 1)];
-                b.level = path;
+                if (keepPaths_)
+                    b.level = path;
                 b.decided = TieStep{C::HeadToHead, whole(meeting(upper, lower).points),
                                     whole(meeting(lower, upper).points)};
                 b.sharedPlace = false;
             }
-            Path inner = path;
-            TieStep level{C::HeadToHead, whole(0), whole(0)};
-            inner.push_back(level);
-            resolve(s, e, k + 1, std::move(inner));
+            if (e - s > 1) {
+                Path inner;
+                if (keepPaths_) {
+                    inner = path;
+                    inner.push_back(TieStep{C::HeadToHead, whole(0), whole(0)});
+                }
+                resolve(s, e, k + 1, std::move(inner));
+            }
             s = e;
         }
     }
@@ -351,6 +459,8 @@ private:
     // The away tallies of the same matchdays, for the away criteria.
     const StandingRow& awayRow(const Entry& e)
     {
+        if (growing_ != nullptr)
+            return growing_->awayRows()[e.row];
         if (!awayRows_) {
             ensureIndex();
             TeamTable& away = awayRows_.emplace();
@@ -366,9 +476,9 @@ private:
 
     void ensureIndex()
     {
-        if (index_)
+        if (index_ != nullptr)
             return;
-        index_.emplace(c_, rows_, first_, last_);
+        index_ = growing_ != nullptr ? &growing_->index() : &ownIndex_.emplace(c_, rows_, first_, last_);
         for (Entry& e : entries_)
             e.nameClass = index_->nameClass(rows_[e.row].name);
     }
@@ -376,67 +486,22 @@ private:
     const Meeting& meeting(const Entry& a, const Entry& b)
     {
         ensureMeetings();
-        return meetings_[static_cast<std::size_t>(a.nameClass)][static_cast<std::size_t>(b.nameClass)];
+        return (*meetings_)[static_cast<std::size_t>(a.nameClass)][static_cast<std::size_t>(b.nameClass)];
     }
 
     void ensureMeetings()
     {
-        if (meetingsReady_)
+        if (meetings_ != nullptr)
             return;
         ensureIndex();
-        meetingsReady_ = true;
-        const ForfeitScale& scale = c_.rules.forfeit;
-        const int slots = c_.slotsPerMatchday();
-        std::array<std::array<int, maxTeams + 1>, maxTeams + 1> foundOn{};
-        for (int d = index_->first(); d <= index_->last(); ++d) {
-            for (int m = 1; m <= slots; ++m) {
-                const int h = index_->slotClass(d, m, 1);
-                const int v = index_->slotClass(d, m, 2);
-                if (h == 0 || v == 0 || h == v)
-                    continue;
-                // Only the first slot of a matchday naming the pair counts, played or not.
-                int& found = foundOn[static_cast<std::size_t>(std::min(h, v))]
-                                    [static_cast<std::size_t>(std::max(h, v))];
-                if (found == d)
-                    continue;
-                found = d;
-                const int homeGoals = c_.slotGoals[d][m][1];
-                const int awayGoals = c_.slotGoals[d][m][2];
-                if (homeGoals == notPlayedGoals)
-                    continue;
-                Meeting& home = meetings_[static_cast<std::size_t>(h)][static_cast<std::size_t>(v)];
-                Meeting& away = meetings_[static_cast<std::size_t>(v)][static_cast<std::size_t>(h)];
-                ++home.hosted;
-                ++away.visited;
-                int scored = homeGoals;
-                int conceded = awayGoals;
-                if (homeGoals == forfeitGoals) {
-                    scored = scale.loserGoals;
-                    conceded = scale.winnerGoals;
-                    home.points += scale.forfeitPoints;
-                    away.points += c_.winPoints;
-                } else if (awayGoals == forfeitGoals) {
-                    scored = scale.winnerGoals;
-                    conceded = scale.loserGoals;
-                    home.points += c_.winPoints;
-                    away.points += scale.forfeitPoints;
-                } else if (homeGoals > awayGoals) {
-                    home.points += c_.winPoints;
-                    away.points += c_.lossPoints;
-                } else if (homeGoals < awayGoals) {
-                    home.points += c_.lossPoints;
-                    away.points += c_.winPoints;
-                } else {
-                    home.points += c_.drawPoints;
-                    away.points += c_.drawPoints;
-                }
-                home.goalsFor += scored;
-                home.goalsAgainst += conceded;
-                away.goalsFor += conceded;
-                away.goalsAgainst += scored;
-                away.awayGoals += conceded;
-            }
+        if (growing_ != nullptr) {
+            meetings_ = &growing_->meetings();
+            return;
         }
+        ownMeetings_ = std::make_unique<MeetingGrid>();
+        const auto foundOn = std::make_unique<FoundOn>();
+        addMeetings(c_, *index_, index_->first(), index_->last(), *ownMeetings_, *foundOn);
+        meetings_ = ownMeetings_.get();
     }
 
     const Championship& c_;
@@ -448,9 +513,12 @@ private:
     int last_;
     std::vector<Entry> entries_;
     std::vector<TieBoundary> boundaries_;
-    std::optional<detail::SlotIndex> index_;
-    bool meetingsReady_ = false;
-    std::array<std::array<Meeting, maxTeams + 1>, maxTeams + 1> meetings_{};
+    const GrowingTallies* growing_;
+    bool keepPaths_ = true;
+    const detail::SlotIndex* index_ = nullptr;
+    std::optional<detail::SlotIndex> ownIndex_;
+    const MeetingGrid* meetings_ = nullptr;
+    std::unique_ptr<MeetingGrid> ownMeetings_;
     std::optional<TeamTable> awayRows_;
 };
 
@@ -463,11 +531,6 @@ void forEachDeduction(const Championship& c, StandingsKind kind, int last, Visit
     for (const PointsDeduction& deduction : c.rules.deductions)
         if (deduction.fromMatchday <= last)
             visit(deduction);
-}
-
-std::string plural(int count, std::string_view word)
-{
-    return std::to_string(count) + " " + std::string(word) + (count > 1 || count < -1 ? "s" : "");
 }
 
 } // namespace
@@ -485,6 +548,8 @@ bool usesClassicOrder(const CompetitionRules& rules)
 
 int compareFigures(const TieFigure& a, const TieFigure& b)
 {
+    if (a.denominator == 1 && b.denominator == 1) // the usual whole figures
+        return (a.numerator > b.numerator) - (a.numerator < b.numerator);
     if (a.denominator == 0 || b.denominator == 0)
         return (a.denominator == 0) - (b.denominator == 0);
     const long long left = a.numerator * b.denominator;
@@ -521,6 +586,12 @@ void applyRulesToTallies(const Championship& c, TeamTable& rows, StandingsKind k
             }
         }
     }
+    applyDeductions(c, rows, kind, last);
+}
+
+void applyDeductions(const Championship& c, TeamTable& rows, StandingsKind kind, int last)
+{
+    const int n = rowCount(c);
     forEachDeduction(c, kind, last, [&](const PointsDeduction& deduction) {
         for (int t = 1; t <= n; ++t)
             if (namesEqual(rows[t].name.view(), deduction.team.view())) {
@@ -530,10 +601,45 @@ void applyRulesToTallies(const Championship& c, TeamTable& rows, StandingsKind k
     });
 }
 
+GrowingTallies::GrowingTallies(const Championship& c, const TeamTable& rows, int last)
+    : c_(c), rows_(rows), away_(rows), index_(std::make_unique<detail::SlotIndex>(c, rows, 1, last)),
+      meetings_(std::make_unique<MeetingGrid>()), foundOn_(std::make_unique<FoundOn>())
+{
+    for (int t = 1; t <= rowCount(c); ++t) {
+        rows_[t].clearTallies();
+        away_[t].clearTallies();
+    }
+}
+
+GrowingTallies::~GrowingTallies() = default;
+
+void GrowingTallies::addMatchday()
+{
+    // Every figure of a table adds up matchday by matchday, the forfeit scale included.
+    const int d = ++last_;
+    detail::tallyIndexed(c_, *index_, rows_, SideFilter::Both, d, d);
+    applyRulesToTallies(c_, rows_, StandingsKind::Side, SideFilter::Both, d, d);
+    detail::tallyIndexed(c_, *index_, away_, SideFilter::Away, d, d);
+    applyRulesToTallies(c_, away_, StandingsKind::Side, SideFilter::Away, d, d);
+    addMeetings(c_, *index_, d, d, *meetings_, *foundOn_);
+}
+
 void sortByRules(const Championship& c, TeamTable& rows, bool headToHeadApplies, int first, int last,
                  std::vector<TieBoundary>* boundaries)
 {
     RulesResolver resolver(c, rows, headToHeadApplies, first, last);
+    resolver.keepPaths(boundaries != nullptr);
+    resolver.run();
+    if (boundaries != nullptr)
+        *boundaries = resolver.boundaries();
+    resolver.apply(rows);
+}
+
+void sortByRules(const Championship& c, TeamTable& rows, const GrowingTallies& growing,
+                 std::vector<TieBoundary>* boundaries)
+{
+    RulesResolver resolver(c, rows, true, 1, growing.last(), &growing);
+    resolver.keepPaths(boundaries != nullptr);
     resolver.run();
     if (boundaries != nullptr)
         *boundaries = resolver.boundaries();
@@ -565,8 +671,9 @@ StandingsMarks standingsMarks(const Championship& c, const TeamTable& rows, Stan
         const auto k = static_cast<std::size_t>(t);
         if (!marks.deducted[k])
             continue;
-        std::string line =
-            "* " + rows[t].name.str() + " : " + plural(points[k], "point") + w1252(" de pénalité");
+        std::string line = tx(points[k] > 1 || points[k] < -1 ? "* %1 : %2 points de pénalité"
+                                                              : "* %1 : %2 point de pénalité",
+                              {rows[t].name.view(), std::to_string(points[k])});
         if (!reasons[k].empty())
             line += " (" + reasons[k] + ")";
         marks.footnotes.push_back(std::move(line));
@@ -595,10 +702,10 @@ StandingsMarks standingsMarks(const Championship& c, const TeamTable& rows, Stan
             const bool relegation = safe < n && p == safe;
             if (!title && !relegation)
                 continue;
-            marks.footnotes.push_back(w1252("Match d'appui nécessaire entre ") + rows[p].name.str() + " et " +
-                                      rows[p + 1].name.str() +
-                                      w1252(title ? " (égalité de points pour le titre)."
-                                                  : " (égalité de points pour le maintien)."));
+            marks.footnotes.push_back(
+                tx(title ? "Match d'appui nécessaire entre %1 et %2 (égalité de points pour le titre)."
+                         : "Match d'appui nécessaire entre %1 et %2 (égalité de points pour le maintien).",
+                   {rows[p].name.view(), rows[p + 1].name.view()}));
         }
     }
     return marks;

@@ -7,10 +7,28 @@
 #include "engine/outcomes.h"
 #include "model/championship.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace scorivel {
+
+namespace detail {
+class SlotIndex;
+
+// What one team earned against another over the matchdays of a table.
+struct Meeting {
+    int points = 0;
+    int goalsFor = 0;
+    int goalsAgainst = 0;
+    int awayGoals = 0;
+    int hosted = 0;  // played meetings at its ground
+    int visited = 0; // played meetings at the other's
+};
+// [a][b]: what name class a earned against name class b.
+using MeetingGrid = std::array<std::array<Meeting, maxTeams + 1>, maxTeams + 1>;
+} // namespace detail
 
 enum class StandingsKind { Overall, Side, Range };
 
@@ -47,9 +65,48 @@ struct TieBoundary {
 void applyRulesToTallies(const Championship& c, TeamTable& rows, StandingsKind kind, SideFilter filter,
                          int first, int last);
 
+// The deductions alone, as applyRulesToTallies applies them.
+void applyDeductions(const Championship& c, TeamTable& rows, StandingsKind kind, int last);
+
+// The overall tallies of one team table over matchdays 1..k, with the head-to-head meetings
+// and the away tallies that the rules may ask for, kept while k grows a matchday at a time:
+// the tables after each matchday read them instead of counting matchdays 1..k again.
+class GrowingTallies {
+public:
+    // rows give the names, in the order each table starts from; matchdays up to last.
+    GrowingTallies(const Championship& c, const TeamTable& rows, int last);
+    ~GrowingTallies();
+    GrowingTallies(const GrowingTallies&) = delete;
+    GrowingTallies& operator=(const GrowingTallies&) = delete;
+
+    // Adds matchday last() + 1.
+    void addMatchday();
+    int last() const { return last_; }
+    // The rows with the tallies of matchdays 1..last(), the forfeit scale applied (not the
+    // deductions).
+    const TeamTable& rows() const { return rows_; }
+    const detail::SlotIndex& index() const { return *index_; }
+    const detail::MeetingGrid& meetings() const { return *meetings_; }
+    // The away tallies of the same rows, the forfeit scale applied.
+    const TeamTable& awayRows() const { return away_; }
+
+private:
+    const Championship& c_;
+    TeamTable rows_;
+    TeamTable away_;
+    std::unique_ptr<detail::SlotIndex> index_;
+    std::unique_ptr<detail::MeetingGrid> meetings_;
+    std::unique_ptr<std::array<std::array<int, maxTeams + 1>, maxTeams + 1>> foundOn_;
+    int last_ = 0;
+};
+
 // Orders rows 1..teamCount by the rules (not classique). boundaries[p] for p = 1..n-1 when
 // given.
 void sortByRules(const Championship& c, TeamTable& rows, bool headToHeadApplies, int first, int last,
+                 std::vector<TieBoundary>* boundaries = nullptr);
+// The same, over matchdays 1..growing.last(), for rows in the order of growing.rows() (its
+// tallies with the deductions applied).
+void sortByRules(const Championship& c, TeamTable& rows, const GrowingTallies& growing,
                  std::vector<TieBoundary>* boundaries = nullptr);
 
 // The marks of a sorted table ending with matchday last: boundaries as sortByRules gave

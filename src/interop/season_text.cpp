@@ -31,6 +31,14 @@ std::optional<std::string_view> headerValue(std::string_view line, std::string_v
     return trimmed(line.substr(key.size() + 1));
 }
 
+// A header is a lowercase keyword and a colon ("rules:"). Any name of that shape is kept out of
+// the written text, so that a keyword added to the reader later never captures a match line.
+bool startsLikeHeader(std::string_view name)
+{
+    const std::size_t letters = name.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
+    return letters != 0 && letters != std::string_view::npos && name[letters] == ':';
+}
+
 std::string_view untrimmedTitle(std::string_view line)
 {
     std::string_view value = line.substr(6);
@@ -604,9 +612,8 @@ SeasonTextWriteResult writeSeasonText(const Championship& c)
             return fail("le nom d'équipe « " + windows1252ToUtf8(name) +
                         " » est vide, a une virgule ou des espaces aux bords");
         // A match line that starts like a comment or a header would be read as one.
-        bool readAsHeader = name.front() == '#' || name.substr(0, 9) == "matchday " || name == "matchday";
-        for (std::string_view key : {"title", "points", "teams", "favourite"})
-            readAsHeader = readAsHeader || headerValue(std::string(name) + "-", key).has_value();
+        const bool readAsHeader = name.front() == '#' || name.substr(0, 9) == "matchday " ||
+                                  name == "matchday" || startsLikeHeader(name);
         if (readAsHeader)
             return fail("le nom d'équipe « " + windows1252ToUtf8(name) +
                         " » ferait lire ses lignes de match comme un commentaire ou un en-tête");

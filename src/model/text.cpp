@@ -186,4 +186,60 @@ std::string utf8ToWindows1252(std::string_view utf8)
     return out;
 }
 
+namespace {
+
+bool isActiveControl(unsigned char byte)
+{
+    return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
+}
+
+// U+0080 to U+009F in UTF-8: 0xC2 then 0x80 to 0x9F.
+bool isC1At(std::string_view utf8, std::size_t i)
+{
+    return i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i]) == 0xC2 &&
+           static_cast<unsigned char>(utf8[i + 1]) >= 0x80 && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+}
+
+} // namespace
+
+std::string withoutControls(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (isActiveControl(static_cast<unsigned char>(utf8[i]))) {
+            out += "\xEF\xBF\xBD";
+        } else if (isC1At(utf8, i)) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out += utf8[i];
+        }
+    }
+    return out;
+}
+
+std::string visibleControls(std::string_view text, bool utf8)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (isActiveControl(byte)) {
+            out += '^';
+            out += byte == 0x7F ? '?' : static_cast<char>(byte + 0x40);
+        } else if (utf8 && isC1At(text, i)) {
+            const auto code = static_cast<unsigned char>(text[++i]);
+            out += "<U+00";
+            out += digits[code >> 4];
+            out += digits[code & 0x0F];
+            out += '>';
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 } // namespace scorivel

@@ -22,6 +22,14 @@ std::optional<std::int32_t> parseInteger(std::string_view text);
 std::string windows1252ToUtf8(std::string_view bytes);
 std::string utf8ToWindows1252(std::string_view utf8);
 
+// UTF-8 text with its control characters (C0 but tab and line ends, DEL, U+0080 to U+009F)
+// replaced by U+FFFD: what a document (CSV, a web page, SVG) may not hold or would act on.
+std::string withoutControls(std::string_view utf8);
+
+// The same control characters written visibly for a terminal, which would act on them: "^["
+// for ESC, "^G" for BEL, "^?" for DEL; with utf8, U+0080 to U+009F as "<U+009B>".
+std::string visibleControls(std::string_view text, bool utf8);
+
 // A program text written in UTF-8 in the source, as the Windows-1252 bytes the record,
 // the exports and the message boxes use.
 inline std::string w1252(std::string_view utf8)

@@ -1,6 +1,7 @@
 #include "views/history_view.h"
 
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/view_export.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ void drawHeading(Surface& surface, const Championship& c, const std::string& hea
 
 std::string shown(const std::string& line)
 {
-    return line.empty() ? "(aucun)" : line;
+    return line.empty() ? tx("(aucun)") : line;
 }
 
 // "24-12-2026 14:05  12" : the moment to the minute and the matchday.
@@ -45,14 +46,14 @@ std::string whenAndWhere(const MatchChange& change)
 
 std::string historyHeading(const Championship&)
 {
-    return "Historique des modifications";
+    return tx("Historique des modifications");
 }
 
 std::vector<std::string> historyLines(const ChangeHistory& history)
 {
     std::vector<std::string> lines;
     if (history.empty()) {
-        lines.emplace_back("Aucune modification.");
+        lines.push_back(tx("Aucune modification."));
         return lines;
     }
     const auto& changes = history.changes();
@@ -81,8 +82,8 @@ void paintHistory(Surface& surface, const Championship& c, const std::string& he
     if (drawn < count) {
         surface.setTextColour(c.miscColour);
         surface.drawText(8, firstRowTop + rowHeight * drawn,
-                         w1252("… et les plus anciennes : voir l'export (") +
-                             std::to_string(c.history.size()) + w1252(" modifications en tout)"));
+                         tx("… et les plus anciennes : voir l'export (%1 modifications en tout)",
+                            {std::to_string(c.history.size())}));
     }
 }
 

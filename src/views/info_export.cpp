@@ -2,6 +2,7 @@
 
 #include "model/fraction.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/info_texts.h"
 #include "views/line_writer.h"
 
@@ -31,8 +32,8 @@ std::string percent(Fraction f)
 std::string scoreLine(int first, int second, const std::string& opponent, const std::string& venue,
                       const std::string& date)
 {
-    return std::to_string(first) + "-" + std::to_string(second) + " contre " + opponent + venue + " le " +
-           date;
+    return tx("%1-%2 contre %3%4 le %5",
+              {std::to_string(first), std::to_string(second), opponent, venue, date});
 }
 
 } // namespace
@@ -46,41 +47,41 @@ bool exportTeamInformation(ByteSink& out, const Championship& c, int kind, const
     w.blank();
     w.centred(positionText(info.position));
     w.blank();
-    w.centred(w1252("Derniers résultats: ") + info.form);
+    w.centred(tx("Derniers résultats: %1", {info.form}));
     w.blank();
     w.blank();
     if (kind == 1 || kind == 2) {
-        w.line(w1252("Bilan à domicile: ") +
-               recordText(info.homeWins, info.homeDraws, info.homeLosses, ", "));
+        w.line(
+            tx("Bilan à domicile: %1", {recordText(info.homeWins, info.homeDraws, info.homeLosses, ", ")}));
         w.blank();
     }
     if (kind == 1 || kind == 3) {
-        w.line(w1252("Bilan à l'extérieur: ") +
-               recordText(info.awayWins, info.awayDraws, info.awayLosses, ", "));
+        w.line(tx("Bilan à l'extérieur: %1",
+                  {recordText(info.awayWins, info.awayDraws, info.awayLosses, ", ")}));
         w.blank();
     }
-    w.line(w1252("Buts marqués et encaissés en moyenne par match: ") + formatTwoDecimals(info.averageScored) +
-           " et " + formatTwoDecimals(info.averageConceded));
+    w.line(tx("Buts marqués et encaissés en moyenne par match: %1 et %2",
+              {formatTwoDecimals(info.averageScored), formatTwoDecimals(info.averageConceded)}));
     w.blank();
     const std::vector<std::string> streaks = streakLines(info, StreakTexts::Export);
     if (streaks.empty()) {
-        w.centred(w1252("Aucune série particulière."));
+        w.centred(tx("Aucune série particulière."));
         w.blank();
     }
     for (const std::string& streak : streaks) {
         w.centred(streak);
         w.blank();
     }
-    w.line("Plus belle victoire:");
+    w.line(tx("Plus belle victoire:"));
     if (info.bestWinScored == 0)
-        w.line(w1252("Aucune pour l'instant."));
+        w.line(tx("Aucune pour l'instant."));
     else
         w.line(scoreLine(info.bestWinScored, info.bestWinConceded, info.bestWinOpponent, info.bestWinVenue,
                          info.bestWinDate));
     w.blank();
-    w.line(w1252("Défaite la plus cuisante."));
+    w.line(tx("Défaite la plus cuisante."));
     if (info.worstDefeatConceded == 0)
-        w.line(w1252("Aucune pour l'instant."));
+        w.line(tx("Aucune pour l'instant."));
     else
         w.line(scoreLine(info.worstDefeatConceded, info.worstDefeatScored, info.worstDefeatOpponent,
                          info.worstDefeatVenue, info.worstDefeatDate));
@@ -105,10 +106,21 @@ bool exportChampionshipSummary(ByteSink& out, const Championship& c, const std::
             text += rightAligned(s.scoreTable[h][a], 3) + " +";
         return text;
     };
-    const std::string wins = "Victoires: ";
-    const std::string draws = "Nuls: ";
-    const std::string losses = w1252("Défaites: ");
-    const std::string average = w1252("Moyenne des buts marqués: ");
+    // A label, its value and the blanks up to the score table, which stays in its column in
+    // every language: a longer label takes the room of the blanks.
+    const auto labelled = [](std::string_view french, std::string_view value, int after) {
+        std::string text = tx(french);
+        const int width = static_cast<int>(w1252(french).size());
+        const int length = static_cast<int>(text.size());
+        return text + blanks(std::max(0, width - length)) + std::string(value) +
+               blanks(std::max(1, after - std::max(0, length - width)));
+    };
+    const auto wins = [&](Fraction f, int after) { return labelled("Victoires: ", percent(f), after); };
+    const auto draws = [&](Fraction f, int after) { return labelled("Nuls: ", percent(f), after); };
+    const auto losses = [&](Fraction f, int after) { return labelled("Défaites: ", percent(f), after); };
+    const auto average = [&](Fraction f) {
+        return labelled("Moyenne des buts marqués: ", formatTwoDecimals(f), 6);
+    };
     const std::string gap = blanks(36);
 
     LineWriter w(out);
@@ -116,25 +128,25 @@ bool exportChampionshipSummary(ByteSink& out, const Championship& c, const std::
     w.centred(title);
     w.blank();
     w.blank();
-    w.line(w1252("Matches à domicile") + blanks(30) + "Tableau des scores");
+    w.line(tx("Matches à domicile                              Tableau des scores"));
     w.blank();
-    w.line(wins + percent(s.homeWinPercent) + blanks(19) + sep);
-    w.line(draws + percent(s.homeDrawPercent) + blanks(24) + header);
-    w.line(losses + percent(s.homeLossPercent) + blanks(20) + sep);
-    w.line(average + formatTwoDecimals(s.homeGoalAverage) + blanks(6) + row(0));
+    w.line(wins(s.homeWinPercent, 19) + sep);
+    w.line(draws(s.homeDrawPercent, 24) + header);
+    w.line(losses(s.homeLossPercent, 20) + sep);
+    w.line(average(s.homeGoalAverage) + row(0));
     w.line(gap + sep);
-    w.line(w1252("Matches à l'extérieur:") + blanks(14) + row(1));
+    w.line(labelled("Matches à l'extérieur:", {}, 14) + row(1));
     w.line(gap + sep);
-    w.line(wins + percent(s.awayWinPercent) + blanks(19) + row(2));
-    w.line(draws + percent(s.awayDrawPercent) + blanks(24) + sep);
-    w.line(losses + percent(s.awayLossPercent) + blanks(20) + row(3));
-    w.line(average + formatTwoDecimals(s.awayGoalAverage) + blanks(6) + sep);
+    w.line(wins(s.awayWinPercent, 19) + row(2));
+    w.line(draws(s.awayDrawPercent, 24) + sep);
+    w.line(losses(s.awayLossPercent, 20) + row(3));
+    w.line(average(s.awayGoalAverage) + sep);
     w.line(gap + row(4));
-    w.line("Total: " + blanks(29) + sep);
+    w.line(labelled("Total: ", {}, 29) + sep);
     w.line(gap + row(5));
-    w.line(wins + percent(s.totalWinPercent) + blanks(19) + sep);
-    w.line(draws + percent(s.totalDrawPercent) + blanks(24) + row(6));
-    w.line(average + formatTwoDecimals(s.totalGoalAverage) + blanks(6) + sep);
+    w.line(wins(s.totalWinPercent, 19) + sep);
+    w.line(draws(s.totalDrawPercent, 24) + row(6));
+    w.line(average(s.totalGoalAverage) + sep);
     w.blank();
     w.line(matchCountText(s.matchCount));
     w.blank();

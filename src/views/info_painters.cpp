@@ -2,6 +2,7 @@
 
 #include "model/fraction.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/info_texts.h"
 
 #include <string_view>
@@ -33,10 +34,10 @@ void drawResultLine(Surface& surface, const Championship& c, int y, const std::s
 std::string resultLine(int first, int second, const std::string& opponent, const std::string& venue,
                        const std::string& date)
 {
-    std::string line = std::to_string(first) + "-" + std::to_string(second) + " contre " + opponent + venue;
-    if (!date.empty())
-        line += "le " + date;
-    return line + ".";
+    const std::string score = std::to_string(first) + "-" + std::to_string(second);
+    if (date.empty())
+        return tx("%1 contre %2%3.", {score, opponent, venue});
+    return tx("%1 contre %2%3le %4.", {score, opponent, venue, date});
 }
 
 } // namespace
@@ -50,32 +51,31 @@ void paintTeamInformation(Surface& surface, const Championship& c, int kind, con
     surface.setTextColour(c.miscColour);
     drawCentred(surface, c, 48, positionText(info.position));
     surface.setTextColour(c.textColour);
-    drawCentred(surface, c, 80, w1252("Derniers résultats: ") + info.form);
+    drawCentred(surface, c, 80, tx("Derniers résultats: %1", {info.form}));
     if (kind == 1 || kind == 2)
-        surface.drawText(leftMargin, 128,
-                         w1252("Bilan à domicile: ") +
-                             recordText(info.homeWins, info.homeDraws, info.homeLosses, " , "));
+        surface.drawText(
+            leftMargin, 128,
+            tx("Bilan à domicile: %1", {recordText(info.homeWins, info.homeDraws, info.homeLosses, " , ")}));
     if (kind == 1 || kind == 3)
         surface.drawText(leftMargin, 160,
-                         w1252("Bilan à l'extérieur: ") +
-                             recordText(info.awayWins, info.awayDraws, info.awayLosses, " , "));
+                         tx("Bilan à l'extérieur: %1",
+                            {recordText(info.awayWins, info.awayDraws, info.awayLosses, " , ")}));
     surface.drawText(leftMargin, 192,
-                     w1252("Buts marqués et encaissés en moyenne par match: ") +
-                         formatTwoDecimals(info.averageScored) + " et " +
-                         formatTwoDecimals(info.averageConceded));
+                     tx("Buts marqués et encaissés en moyenne par match: %1 et %2",
+                        {formatTwoDecimals(info.averageScored), formatTwoDecimals(info.averageConceded)}));
 
     int y = 224;
     const std::vector<std::string> streaks = streakLines(info, StreakTexts::View);
     if (streaks.empty())
-        drawCentred(surface, c, y, w1252("Aucune série particulière."));
+        drawCentred(surface, c, y, tx("Aucune série particulière."));
     for (const std::string& streak : streaks) {
         surface.drawText(leftMargin, y, streak);
         y += lineStep;
     }
 
-    const std::string none = w1252("Aucune pour l'instant.");
+    const std::string none = tx("Aucune pour l'instant.");
     y += 2 * lineStep;
-    surface.drawText(leftMargin, y, "Plus belle victoire:");
+    surface.drawText(leftMargin, y, tx("Plus belle victoire:"));
     y += lineStep;
     if (info.bestWinScored == 0)
         surface.drawText(leftMargin, y, none);
@@ -85,7 +85,7 @@ void paintTeamInformation(Surface& surface, const Championship& c, int kind, con
                                   info.bestWinVenue, info.bestWinDate),
                        info.bestWinOpponent);
     y += 2 * lineStep;
-    surface.drawText(leftMargin, y, w1252("Défaite la plus cuisante:"));
+    surface.drawText(leftMargin, y, tx("Défaite la plus cuisante:"));
     y += lineStep;
     if (info.worstDefeatConceded == 0)
         surface.drawText(leftMargin, y, none);
@@ -122,17 +122,17 @@ void drawInCell(Surface& surface, int cellX, int cellY, const std::string& text)
 void paintChampionshipSummary(Surface& surface, const Championship& c, const std::string& title)
 {
     const ChampionshipSummary& s = c.summary;
-    const std::string wins = "Victoires:";
-    const std::string draws = "Nuls:";
-    const std::string losses = w1252("Défaites:");
-    const std::string average = w1252("Moyenne des buts marqués:");
+    const std::string wins = tx("Victoires:");
+    const std::string draws = tx("Nuls:");
+    const std::string losses = tx("Défaites:");
+    const std::string average = tx("Moyenne des buts marqués:");
     auto percent = [](Fraction f) { return formatTwoDecimals(f) + "%"; };
 
     surface.setTextColour(c.titleColour);
     drawCentred(surface, c, 16, title);
 
     surface.setTextColour(c.miscColour);
-    surface.drawText(48, 64, w1252("Matches à domicile:"));
+    surface.drawText(48, 64, tx("Matches à domicile:"));
     surface.setTextColour(c.textColour);
     drawLabelled(surface, 96, wins, percent(s.homeWinPercent));
     drawLabelled(surface, 112, draws, percent(s.homeDrawPercent));
@@ -140,7 +140,7 @@ void paintChampionshipSummary(Surface& surface, const Championship& c, const std
     drawLabelled(surface, 144, average, formatTwoDecimals(s.homeGoalAverage));
 
     surface.setTextColour(c.miscColour);
-    surface.drawText(48, 176, w1252("Matches à l'extérieur:"));
+    surface.drawText(48, 176, tx("Matches à l'extérieur:"));
     surface.setTextColour(c.textColour);
     drawLabelled(surface, 208, wins, percent(s.awayWinPercent));
     drawLabelled(surface, 224, draws, percent(s.awayDrawPercent));
@@ -148,19 +148,20 @@ void paintChampionshipSummary(Surface& surface, const Championship& c, const std
     drawLabelled(surface, 256, average, formatTwoDecimals(s.awayGoalAverage));
 
     surface.setTextColour(c.miscColour);
-    surface.drawText(48, 288, "Total:");
+    surface.drawText(48, 288, tx("Total:"));
     surface.setTextColour(c.textColour);
     drawLabelled(surface, 320, wins, percent(s.totalWinPercent));
     drawLabelled(surface, 336, draws, percent(s.totalDrawPercent));
     drawLabelled(surface, 352, average, formatTwoDecimals(s.totalGoalAverage));
 
     surface.setTextColour(c.miscColour);
-    surface.drawText(368, 64, "Tableau des scores");
+    surface.drawText(368, 64, tx("Tableau des scores"));
     surface.setTextColour(c.textColour);
     surface.drawText(368, 352, matchCountText(s.matchCount));
     if (s.forfeitCount != 0)
-        surface.drawText(368, 368,
-                         std::to_string(s.forfeitCount) + " forfait" + (s.forfeitCount > 1 ? "s" : "") + ".");
+        surface.drawText(
+            368, 368,
+            tx(s.forfeitCount > 1 ? "%1 forfaits." : "%1 forfait.", {std::to_string(s.forfeitCount)}));
 
     const int gridRight = gridLeft + gridCells * cellSize;
     const int gridBottom = gridTop + gridCells * cellSize;
@@ -173,8 +174,9 @@ void paintChampionshipSummary(Surface& surface, const Championship& c, const std
     }
     surface.moveTo(gridLeft, gridTop);
     surface.lineTo(gridLeft + cellSize, gridTop + cellSize);
-    surface.drawText(305, 113, "D");
-    surface.drawText(319, 103, "E");
+    // Home goals down, away goals across.
+    surface.drawText(305, 113, txc("abrégé", "D"));
+    surface.drawText(319, 103, txc("abrégé", "E"));
 
     for (int j = 1; j <= 7; ++j) {
         const std::string header = j == 7 ? "6+" : std::to_string(j - 1);

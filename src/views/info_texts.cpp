@@ -1,18 +1,16 @@
 #include "views/info_texts.h"
 
 #include "model/text.h"
+#include "model/translation.h"
 
 namespace scorivel {
 
 namespace {
 
-std::string counted(int count, std::string_view word)
+// One sentence per number: "%1 gagnés" above one, "%1 gagné" otherwise (0 too, as in French).
+std::string counted(int count, std::string_view one, std::string_view many)
 {
-    std::string text = std::to_string(count);
-    text += word;
-    if (count > 1)
-        text += 's';
-    return text;
+    return tx(count > 1 ? many : one, {std::to_string(count)});
 }
 
 } // namespace
@@ -20,19 +18,28 @@ std::string counted(int count, std::string_view word)
 std::string positionText(int position)
 {
     if (position < 1)
-        return "Classement: -";
+        return tx("Classement: -");
     if (position == 1)
-        return "Classement: 1er";
-    return "Classement: " + std::to_string(position) + "eme";
+        return tx("Classement: 1er");
+    // Ordinals differ by the last digits in some languages: "rang 2x" is 2, 22, 32... but not
+    // 12, and so on; a language without such classes gives every one the same text.
+    const int tens = position % 100;
+    const int units = position % 10;
+    const char* rank = tens >= 11 && tens <= 13 ? ""
+                       : units == 1             ? "rang 1x"
+                       : units == 2             ? "rang 2x"
+                       : units == 3             ? "rang 3x"
+                                                : "";
+    return txc(rank, "Classement: %1eme", {std::to_string(position)});
 }
 
 std::string recordText(int wins, int draws, int losses, std::string_view separator)
 {
-    std::string text = counted(wins, w1252(" gagné"));
+    std::string text = counted(wins, "%1 gagné", "%1 gagnés");
     text += separator;
-    text += counted(draws, " nul");
+    text += counted(draws, "%1 nul", "%1 nuls");
     text += separator;
-    text += counted(losses, " perdu");
+    text += counted(losses, "%1 perdu", "%1 perdus");
     return text;
 }
 
@@ -43,25 +50,25 @@ std::vector<std::string> streakLines(const TeamInfo& info, StreakTexts texts)
         const char* text;
     };
     const Streak streaks[] = {
-        {info.unbeatenStreak, " matches de suite non perdus."},
-        {info.winStreak, " matches de suite gagnés."},
-        {info.winlessStreak, " matches de suite non gagnés."},
-        {info.drawStreak, " matches de suite nuls."},
-        {info.lossStreak, " matches de suites perdus."},
-        {info.scorelessStreak, " matches de suites sans buts marqués."},
-        {info.cleanSheetStreak, texts == StreakTexts::View ? " matches de suites sans buts encaissés."
-                                                           : " matches de suites sans buts encaissés"},
+        {info.unbeatenStreak, "%1 matches de suite non perdus."},
+        {info.winStreak, "%1 matches de suite gagnés."},
+        {info.winlessStreak, "%1 matches de suite non gagnés."},
+        {info.drawStreak, "%1 matches de suite nuls."},
+        {info.lossStreak, "%1 matches de suites perdus."},
+        {info.scorelessStreak, "%1 matches de suites sans buts marqués."},
+        {info.cleanSheetStreak, texts == StreakTexts::View ? "%1 matches de suites sans buts encaissés."
+                                                           : "%1 matches de suites sans buts encaissés"},
     };
     std::vector<std::string> lines;
     for (const Streak& s : streaks)
         if (s.count >= 2)
-            lines.push_back(std::to_string(s.count) + w1252(s.text));
+            lines.push_back(tx(s.text, {std::to_string(s.count)}));
     return lines;
 }
 
 std::string matchCountText(int matchCount)
 {
-    return std::to_string(matchCount) + w1252(matchCount == 1 ? " match joué." : " matches joués.");
+    return tx(matchCount == 1 ? "%1 match joué." : "%1 matches joués.", {std::to_string(matchCount)});
 }
 
 } // namespace scorivel

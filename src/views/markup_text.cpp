@@ -1,9 +1,13 @@
 #include "views/markup_text.h"
 
+#include "model/text.h"
+
 namespace scorivel {
 
-std::string markupEscaped(std::string_view utf8)
+std::string markupEscaped(std::string_view text)
 {
+    // XML forbids most controls, and a page would hide them: each shows as U+FFFD.
+    const std::string utf8 = withoutControls(text);
     std::string out;
     out.reserve(utf8.size());
     for (const char ch : utf8) {

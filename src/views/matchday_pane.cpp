@@ -1,6 +1,7 @@
 #include "views/matchday_pane.h"
 
 #include "model/text.h"
+#include "model/translation.h"
 
 #include <algorithm>
 #include <string>
@@ -34,10 +35,10 @@ void paintMatchdayPane(Surface& surface, const MatchdayPane& pane, const Champio
     const bool exists = matchday >= 1 && matchday <= maxMatchdays;
 
     surface.setTextColour(colours.title);
-    surface.drawText(32, 16, w1252("Journée n°"));
+    surface.drawText(32, 16, tx("Journée n°"));
     surface.drawText(104, 16, std::to_string(matchday));
     surface.setTextColour(colours.favourite);
-    surface.drawText(176, 16, "Date:");
+    surface.drawText(176, 16, tx("Date:"));
     if (exists)
         surface.drawText(216, 16, c.matchdayDates[matchday].view());
 
@@ -81,9 +82,9 @@ void paintMatchdayPane(Surface& surface, const MatchdayPane& pane, const Champio
     }
 
     surface.setTextColour(colours.text);
-    surface.drawText(32, 256, w1252("Nombre de buts de la journée:"));
+    surface.drawText(32, 256, tx("Nombre de buts de la journée:"));
     surface.drawText(232, 256, std::to_string(matchdayGoals));
-    surface.drawText(32, 272, "Nombre total de buts:");
+    surface.drawText(32, 272, tx("Nombre total de buts:"));
     surface.drawText(176, 272, std::to_string(pane.championshipGoals));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/outcomes.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/view_export.h"
 
 #include <algorithm>
@@ -28,11 +29,16 @@ int championshipGoals(const Championship& c)
     return total;
 }
 
+std::string matchdayResultsHeading(int d, std::string_view date)
+{
+    return tx("Résultat de la %1e journée: %2", {std::to_string(d), date});
+}
+
 bool writeMatchdayResults(ByteSink& out, const Championship& c, int d, int seasonGoals)
 {
     std::string block = "\r\n";
     const std::string date = d >= 1 && d <= maxMatchdays ? c.matchdayDates[d].str() : std::string();
-    block += centredLine(w1252("Résultat de la ") + std::to_string(d) + w1252("e journée: ") + date) + "\r\n";
+    block += centredLine(matchdayResultsHeading(d, date)) + "\r\n";
     block += "\r\n\r\n\r\n";
     if (!out.write(block))
         return false;
@@ -49,8 +55,8 @@ bool writeMatchdayResults(ByteSink& out, const Championship& c, int d, int seaso
         }
     }
     block = "\r\n\r\n";
-    block += w1252("Nombre de buts de la journée: ") + std::to_string(matchdayGoals) + "\r\n";
-    block += "Nombre de buts totaux: " + std::to_string(seasonGoals) + "\r\n";
+    block += tx("Nombre de buts de la journée: %1", {std::to_string(matchdayGoals)}) + "\r\n";
+    block += tx("Nombre de buts totaux: %1", {std::to_string(seasonGoals)}) + "\r\n";
     block += "\r\n";
     return out.write(block);
 }

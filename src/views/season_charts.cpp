@@ -1,6 +1,7 @@
 #include "views/season_charts.h"
 
 #include "model/text.h"
+#include "model/translation.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -116,10 +117,10 @@ void paintScales(Surface& surface, const Championship& c, const ChartLayout& lay
         const std::string label = std::to_string(k);
         surface.drawText(x - surface.textWidth(label) / 2, ChartLayout::bottom + 4, label);
     }
-    const std::string matchdays = w1252("Journées");
+    const std::string matchdays = txc("axe", "Journées");
     surface.drawText((ChartLayout::left + ChartLayout::right - surface.textWidth(matchdays)) / 2,
                      ChartLayout::bottom + 20, matchdays);
-    surface.drawText(8, 20, layout.kind == ChartKind::Positions ? "Place" : "Points");
+    surface.drawText(8, 20, layout.kind == ChartKind::Positions ? txc("axe", "Place") : txc("axe", "Points"));
 }
 
 } // namespace
@@ -196,7 +197,7 @@ void paintSeasonChart(Surface& surface, const Championship& c, ChartKind kind, c
     }
     if (layout.matchdays == 0) {
         surface.setTextColour(c.textColour);
-        const std::string none = w1252("Aucune journée jouée.");
+        const std::string none = tx("Aucune journée jouée.");
         surface.drawText((ChartLayout::left + ChartLayout::right - surface.textWidth(none)) / 2,
                          (ChartLayout::top + ChartLayout::bottom) / 2, none);
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/season_progress.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/line_writer.h"
 #include "views/season_views.h"
 
@@ -41,6 +42,17 @@ void placeAt(std::string& line, int column, std::string_view text)
                  std::min(text.size(), line.size() - static_cast<std::size_t>(column)), text);
 }
 
+// A column title over numbers ends where the French one does, whatever its length.
+void placeTitleOverNumbers(std::string& line, int column, std::string_view french)
+{
+    const std::string title = txc("abrégé", french);
+    const int end = column + static_cast<int>(w1252(french).size());
+    placeAt(line,
+            std::max(static_cast<int>(line.size()) + (line.empty() ? 0 : 1),
+                     end - static_cast<int>(title.size())),
+            title);
+}
+
 void drawHeading(Surface& surface, const Championship& c, const std::string& heading)
 {
     surface.setTextColour(c.titleColour);
@@ -54,8 +66,8 @@ bool isFavourite(const Championship& c, std::string_view name)
 
 std::string matchdaysText(int first, int last)
 {
-    return first == last ? w1252("Journée ") + std::to_string(first)
-                         : w1252("Journées ") + std::to_string(first) + w1252(" à ") + std::to_string(last);
+    return first == last ? tx("Journée %1", {std::to_string(first)})
+                         : tx("Journées %1 à %2", {std::to_string(first), std::to_string(last)});
 }
 
 // A small arrow in a box 5 pixels wide from x, for a row of text at y.
@@ -101,7 +113,7 @@ void paintPositionsGrid(Surface& surface, const Championship& c, const std::stri
     drawHeading(surface, c, heading);
     const SeasonProgress progress = computeSeasonProgress(c);
     // Measured, so that the columns hold on a proportional font too.
-    int namesWidth = surface.textWidth("Equipes");
+    int namesWidth = surface.textWidth(txc("abrégé", "Equipes"));
     for (int t = 1; t <= progress.teamCount; ++t)
         namesWidth = std::max(namesWidth, surface.textWidth(progress.teams[t].view()));
     const int cellsX = 8 + namesWidth + 12;
@@ -116,7 +128,7 @@ void paintPositionsGrid(Surface& surface, const Championship& c, const std::stri
     };
 
     surface.setTextColour(c.miscColour);
-    surface.drawText(8, 32, "Equipes");
+    surface.drawText(8, 32, txc("abrégé", "Equipes"));
     for (int k = first; k <= last; ++k)
         drawNumber(k, cellsX + (k - first) * cellWidth, 32);
     for (int t = 1; t <= progress.teamCount; ++t) {
@@ -132,10 +144,10 @@ void paintPositionsGrid(Surface& surface, const Championship& c, const std::stri
     surface.setTextColour(c.miscColour);
     const int noteY = 64 + 16 * progress.teamCount + 8;
     if (last == 0)
-        surface.drawText(8, noteY, w1252("Aucune journée jouée."));
+        surface.drawText(8, noteY, tx("Aucune journée jouée."));
     else if (first > 1)
         surface.drawText(8, noteY,
-                         matchdaysText(first, last) + w1252(" ; l'export donne toutes les journées."));
+                         tx("%1 ; l'export donne toutes les journées.", {matchdaysText(first, last)}));
     surface.setTextColour(c.textColour);
 }
 
@@ -148,7 +160,7 @@ bool writeProgressGrid(ByteSink& out, const std::string& heading, const Champion
     w.line();
     w.line();
     if (progress.matchdays == 0) {
-        w.centred(w1252("Aucune journée jouée."));
+        w.centred(tx("Aucune journée jouée."));
         w.line();
     }
     for (int first = 1; first <= progress.matchdays; first += gridMatchdaysPerPage) {
@@ -193,11 +205,11 @@ std::string outlookStatusText(OutlookStatus status)
 {
     switch (status) {
     case OutlookStatus::Champion:
-        return "Champion";
+        return tx("Champion");
     case OutlookStatus::Relegated:
-        return w1252("Relégué");
+        return tx("Relégué");
     case OutlookStatus::Safe:
-        return w1252("Assuré du maintien");
+        return tx("Assuré du maintien");
     case OutlookStatus::Open:
         break;
     }
@@ -209,24 +221,25 @@ std::string placesText(const OutlookRow& row)
     const std::string mark = row.bestDecided && row.worstDecided ? "" : "*";
     if (row.bestPosition == row.worstPosition)
         return std::to_string(row.bestPosition) + mark;
-    return std::to_string(row.bestPosition) + w1252(" à ") + std::to_string(row.worstPosition) + mark;
+    return tx("%1 à %2", {std::to_string(row.bestPosition), std::to_string(row.worstPosition)}) + mark;
 }
 
 std::vector<std::string> outlookNotes(const Outlook& outlook)
 {
     std::vector<std::string> notes;
     if (outlook.final)
-        notes.push_back(w1252("Tous les matchs sont joués : chaque place est définitive."));
+        notes.push_back(tx("Tous les matchs sont joués : chaque place est définitive."));
     else
-        notes.push_back(w1252("Les égalités de points ne sont pas comptées dans les certitudes."));
+        notes.push_back(tx("Les égalités de points ne sont pas comptées dans les certitudes."));
     if (outlook.anyUndecided())
-        notes.push_back(w1252("* non décidé : recherche arrêtée avant la fin ; ces places sont sûres, "
-                              "peut-être pas atteintes."));
+        notes.push_back(tx("* non décidé : recherche arrêtée avant la fin ; ces places sont sûres, "
+                           "peut-être pas atteintes."));
     if (outlook.relegationPlaces == 0)
-        notes.push_back(w1252("Aucune place de relégation."));
+        notes.push_back(tx("Aucune place de relégation."));
     else
-        notes.push_back(std::to_string(outlook.relegationPlaces) + w1252(" place") +
-                        (outlook.relegationPlaces > 1 ? "s" : "") + w1252(" de relégation."));
+        notes.push_back(
+            tx(outlook.relegationPlaces > 1 ? "%1 places de relégation." : "%1 place de relégation.",
+               {std::to_string(outlook.relegationPlaces)}));
     return notes;
 }
 
@@ -235,13 +248,13 @@ void paintOutlook(Surface& surface, const Championship& c, const std::string& he
     drawHeading(surface, c, heading);
     const Outlook outlook = computeOutlook(c, relegationPlacesOf(c));
     surface.setTextColour(c.miscColour);
-    surface.drawText(40, 32, "Equipes");
-    surface.drawText(168, 32, "Points");
-    surface.drawText(232, 32, "J");
-    surface.drawText(256, 32, "Reste");
-    surface.drawText(312, 32, "Max");
-    surface.drawText(360, 32, "Places");
-    surface.drawText(456, 32, "Certitude");
+    surface.drawText(40, 32, txc("abrégé", "Equipes"));
+    surface.drawText(168, 32, txc("abrégé", "Points"));
+    surface.drawText(232, 32, txc("abrégé", "J"));
+    surface.drawText(256, 32, txc("abrégé", "Reste"));
+    surface.drawText(312, 32, txc("abrégé", "Max"));
+    surface.drawText(360, 32, txc("abrégé", "Places"));
+    surface.drawText(456, 32, txc("abrégé", "Certitude"));
     for (int t = 1; t <= outlook.teamCount; ++t) {
         const OutlookRow& row = outlook.rows[t];
         const int y = 64 + 16 * (t - 1);
@@ -273,13 +286,13 @@ bool writeOutlook(ByteSink& out, const Championship& c, const std::string& headi
     w.line();
     w.line();
     std::string header;
-    placeAt(header, 6, "Equipes");
-    placeAt(header, 20, "Points");
-    placeAt(header, 30, "J");
-    placeAt(header, 33, "Reste");
-    placeAt(header, 39, "Max");
-    placeAt(header, 45, "Places");
-    placeAt(header, 55, "Certitude");
+    placeAt(header, 6, txc("abrégé", "Equipes"));
+    placeTitleOverNumbers(header, 20, "Points");
+    placeTitleOverNumbers(header, 30, "J");
+    placeTitleOverNumbers(header, 33, "Reste");
+    placeTitleOverNumbers(header, 39, "Max");
+    placeAt(header, 45, txc("abrégé", "Places"));
+    placeAt(header, 55, txc("abrégé", "Certitude"));
     w.line(header);
     w.line();
     for (int t = 1; t <= outlook.teamCount; ++t) {
@@ -307,37 +320,38 @@ std::vector<std::string> seasonProblemLines(const Championship& c, const SeasonC
     std::vector<std::string> lines;
     const int lastPlayed = lastPlayedMatchday(c);
     for (const SeasonProblem& p : check.problems) {
-        std::string line =
-            p.matchday > 0 ? w1252("Journée ") + std::to_string(p.matchday) + " : " : std::string();
         const std::string pairing = p.team.str() + "-" + p.other.str();
+        const std::string team = p.team.str();
+        const std::string other = p.other.str();
+        std::string line;
         switch (p.kind) {
         case SeasonProblemKind::TeamTwiceInMatchday:
-            line += p.team.str() + w1252(" joue plusieurs fois.");
+            line = tx("%1 joue plusieurs fois.", {team});
             break;
         case SeasonProblemKind::PairingTwiceAtSameVenue:
-            line += pairing + w1252(" se joue une nouvelle fois sur le même terrain.");
+            line = tx("%1 se joue une nouvelle fois sur le même terrain.", {pairing});
             break;
         case SeasonProblemKind::NotHomeAndAway:
             if (p.matchday > 0)
-                line +=
-                    pairing + w1252(" n'a pas de match retour (") + p.other.str() + "-" + p.team.str() + ").";
+                line = tx("%1 n'a pas de match retour (%2).", {pairing, other + "-" + team});
             else
-                line += p.team.str() + " et " + p.other.str() + w1252(" ne se rencontrent pas.");
+                line = tx("%1 et %2 ne se rencontrent pas.", {team, other});
             break;
         case SeasonProblemKind::UnplayedBeforeLastPlayed:
-            line += pairing + w1252(" n'est pas joué, la journée ") + std::to_string(lastPlayed) +
-                    w1252(" l'est.");
+            line = tx("%1 n'est pas joué, la journée %2 l'est.", {pairing, std::to_string(lastPlayed)});
             break;
         case SeasonProblemKind::UnequalMatchesPlayed:
-            line += p.team.str() + w1252(" a joué ") + std::to_string(p.played) + " match" +
-                    (p.played > 1 ? "s" : "") + w1252(", d'autres équipes ") + std::to_string(p.mostPlayed) +
-                    ".";
+            line = tx(p.played > 1 ? "%1 a joué %2 matchs, d'autres équipes %3."
+                                   : "%1 a joué %2 match, d'autres équipes %3.",
+                      {team, std::to_string(p.played), std::to_string(p.mostPlayed)});
             break;
         }
+        if (p.matchday > 0)
+            line = tx("Journée %1 : %2", {std::to_string(p.matchday), line});
         lines.push_back(std::move(line));
     }
     if (lines.empty())
-        lines.push_back(w1252("Aucun problème dans la saison."));
+        lines.push_back(tx("Aucun problème dans la saison."));
     return lines;
 }
 
@@ -345,16 +359,16 @@ std::string remainingTitle(const SeasonCheck& check)
 {
     const std::size_t n = check.remaining.size();
     if (n == 0)
-        return w1252("Aucun match restant à jouer.");
-    return std::to_string(n) + (n > 1 ? w1252(" matchs restent à jouer :") : w1252(" match reste à jouer :"));
+        return tx("Aucun match restant à jouer.");
+    return tx(n > 1 ? "%1 matchs restent à jouer :" : "%1 match reste à jouer :", {std::to_string(n)});
 }
 
 std::string remainingFixtureLine(const RemainingFixture& fixture)
 {
     const std::string pairing = fixture.home.str() + "-" + fixture.away.str();
     if (fixture.matchday == 0)
-        return w1252("Non programmé : ") + pairing;
-    return w1252("Journée ") + std::to_string(fixture.matchday) + " : " + pairing;
+        return tx("Non programmé : %1", {pairing});
+    return tx("Journée %1 : %2", {std::to_string(fixture.matchday), pairing});
 }
 
 void paintSeasonCheck(Surface& surface, const Championship& c, const std::string& heading)
@@ -373,8 +387,7 @@ void paintSeasonCheck(Surface& surface, const Championship& c, const std::string
     for (; shown < problems.size() && y + 16 * 3 <= lastLine; ++shown)
         draw(problems[shown]);
     if (shown < problems.size())
-        draw(w1252("... et ") + std::to_string(problems.size() - shown) +
-             w1252(" autres problèmes (voir l'export)."));
+        draw(tx("... et %1 autres problèmes (voir l'export).", {std::to_string(problems.size() - shown)}));
     y += 8;
     surface.setTextColour(c.titleColour);
     draw(remainingTitle(check));
@@ -383,8 +396,7 @@ void paintSeasonCheck(Surface& surface, const Championship& c, const std::string
     for (; listed < check.remaining.size() && y + 16 <= lastLine; ++listed)
         draw(remainingFixtureLine(check.remaining[listed]));
     if (listed < check.remaining.size())
-        draw(w1252("... et ") + std::to_string(check.remaining.size() - listed) +
-             w1252(" autres (voir l'export)."));
+        draw(tx("... et %1 autres (voir l'export).", {std::to_string(check.remaining.size() - listed)}));
 }
 
 bool writeSeasonCheck(ByteSink& out, const Championship& c, const std::string& heading)

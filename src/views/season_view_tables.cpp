@@ -4,6 +4,7 @@
 #include "engine/season_check.h"
 #include "engine/season_progress.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/season_tables.h"
 #include "views/season_views.h"
 
@@ -83,14 +84,14 @@ ViewTable seasonCheckViewTable(const Championship& c, const std::string& heading
     const std::vector<std::string> lines = seasonProblemLines(c, check);
     for (std::size_t i = 0; i < check.problems.size(); ++i) {
         const SeasonProblem& p = check.problems[i];
-        table.rows.push_back({TableValue::textOf(w1252("problème")),
+        table.rows.push_back({TableValue::textOf(tx("problème")),
                               p.matchday > 0 ? TableValue::integerOf(p.matchday) : TableValue::none(),
                               TableValue::textOf(lines[i])});
         table.favouriteRows.push_back(false);
     }
     for (const RemainingFixture& fixture : check.remaining) {
         table.rows.push_back(
-            {TableValue::textOf(w1252("à jouer")),
+            {TableValue::textOf(tx("à jouer")),
              fixture.matchday > 0 ? TableValue::integerOf(fixture.matchday) : TableValue::none(),
              TableValue::textOf(remainingFixtureLine(fixture))});
         table.favouriteRows.push_back(false);

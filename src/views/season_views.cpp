@@ -2,33 +2,34 @@
 
 #include "engine/outlook.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/view_heading.h"
 
 namespace scorivel {
 
 std::string positionsChartHeading(const Championship& c)
 {
-    return withTitle("Evolution du classement", c.title.str());
+    return tx("Evolution du classement%1", {withTitle({}, c.title.str())});
 }
 
 std::string pointsRaceHeading(const Championship& c)
 {
-    return withTitle("Course aux points", c.title.str());
+    return tx("Course aux points%1", {withTitle({}, c.title.str())});
 }
 
 std::string positionsGridHeading(const Championship& c)
 {
-    return withTitle("Grille des positions", c.title.str());
+    return tx("Grille des positions%1", {withTitle({}, c.title.str())});
 }
 
 std::string outlookHeading(const Championship& c)
 {
-    return withTitle("Perspectives", c.title.str());
+    return tx("Perspectives%1", {withTitle({}, c.title.str())});
 }
 
 std::string seasonCheckHeading(const Championship& c)
 {
-    return withTitle(w1252("Contrôle de la saison"), c.title.str());
+    return tx("Contrôle de la saison%1", {withTitle({}, c.title.str())});
 }
 
 int relegationPlacesOf(const Championship& c)

@@ -14,8 +14,10 @@ namespace scorivel {
 
 namespace {
 
-std::string csvField(const std::string& text)
+// A spreadsheet would hide or act on control characters; each shows as U+FFFD.
+std::string csvField(const std::string& raw)
 {
+    const std::string text = withoutControls(raw);
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
@@ -32,6 +34,32 @@ std::string csvLine(const std::vector<std::string>& fields)
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
         line += (i > 0 ? "," : "") + csvField(fields[i]);
+    return line + "\r\n";
+}
+
+// A spreadsheet runs a cell that starts with one of these as a formula. A text cell so
+// written gets an apostrophe in front, inside quotes, which the spreadsheet shows as text;
+// numbers, negative ones too, are written as numbers.
+std::string csvTextField(const std::string& raw)
+{
+    const std::string text = withoutControls(raw);
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+        return csvField(text);
+    std::string quoted = "\"'";
+    for (char ch : text) {
+        if (ch == '"')
+            quoted += '"';
+        quoted += ch;
+    }
+    return quoted + "\"";
+}
+
+std::string csvRow(const std::vector<TableValue>& values)
+{
+    std::string line;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        line += (i > 0 ? "," : "") + (values[i].kind == TableValue::Kind::Text ? csvTextField(values[i].text)
+                                                                               : csvField(values[i].text));
     return line + "\r\n";
 }
 
@@ -134,19 +162,15 @@ std::string viewTableCsv(const ViewTable& table)
     if (table.columns.empty()) {
         out += csvLine({txUtf8("colonne", "Rubrique"), txUtf8("colonne", "Valeur")});
         for (std::size_t i = 0; i < table.fields.size(); ++i)
-            out += csvLine({shownTitle(table.fieldNames[i].title), table.fields[i].text});
+            out += csvField(shownTitle(table.fieldNames[i].title)) + "," + csvRow({table.fields[i]});
         return out;
     }
     std::vector<std::string> header;
     for (const TableColumn& column : table.columns)
         header.push_back(shownTitle(column.title));
     out += csvLine(header);
-    for (const auto& row : table.rows) {
-        std::vector<std::string> fields;
-        for (const TableValue& value : row)
-            fields.push_back(value.text);
-        out += csvLine(fields);
-    }
+    for (const auto& row : table.rows)
+        out += csvRow(row);
     return out;
 }
 
@@ -231,7 +255,7 @@ ViewTable standingsViewTable(const Championship& c, const std::string& heading)
                               TableValue::integerOf(row.goalDifference())});
         table.favouriteRows.push_back(isFavouriteTeam(c, row.name.view()));
     }
-    if (c.currentView == 314) {
+    if (c.currentView == ViewId::RangeStandings) {
         table.addField("premiereJournee", "Première journée", TableValue::integerOf(c.rangeFirst));
         table.addField("derniereJournee", "Dernière journée", TableValue::integerOf(c.rangeLast));
         table.addField("butsMarques", "Buts marqués au total", TableValue::integerOf(goals));
@@ -321,19 +345,20 @@ ViewTable teamInformationViewTable(const Championship& c, const std::string& hea
     for (const auto& streak : streaks)
         table.addField(streak.key, streak.title, TableValue::integerOf(streak.length));
     const bool win = info.bestWinScored != 0;
-    table.addField("plusBelleVictoire", "Plus belle victoire",
-                   win ? TableValue::textOf(std::to_string(info.bestWinScored) + "-" +
-                                            std::to_string(info.bestWinConceded) + " contre " +
-                                            info.bestWinOpponent + info.bestWinVenue + " le " +
-                                            info.bestWinDate)
-                       : TableValue::none());
+    table.addField(
+        "plusBelleVictoire", "Plus belle victoire",
+        win ? TableValue::textOf(tx("%1-%2 contre %3%4 le %5",
+                                    {std::to_string(info.bestWinScored), std::to_string(info.bestWinConceded),
+                                     info.bestWinOpponent, info.bestWinVenue, info.bestWinDate}))
+            : TableValue::none());
     const bool defeat = info.worstDefeatConceded != 0;
-    table.addField("defaiteLaPlusCuisante", "Défaite la plus cuisante",
-                   defeat ? TableValue::textOf(std::to_string(info.worstDefeatConceded) + "-" +
-                                               std::to_string(info.worstDefeatScored) + " contre " +
-                                               info.worstDefeatOpponent + info.worstDefeatVenue + " le " +
-                                               info.worstDefeatDate)
-                          : TableValue::none());
+    table.addField(
+        "defaiteLaPlusCuisante", "Défaite la plus cuisante",
+        defeat ? TableValue::textOf(
+                     tx("%1-%2 contre %3%4 le %5",
+                        {std::to_string(info.worstDefeatConceded), std::to_string(info.worstDefeatScored),
+                         info.worstDefeatOpponent, info.worstDefeatVenue, info.worstDefeatDate}))
+               : TableValue::none());
     return table;
 }
 
@@ -376,8 +401,7 @@ ViewTable matchdayViewTable(const Championship& c, int d)
 {
     const bool valid = d >= 1 && d <= maxMatchdays;
     const std::string date = valid ? c.matchdayDates[d].str() : std::string{};
-    ViewTable table =
-        startViewTable(w1252("Résultat de la ") + std::to_string(d) + w1252("e journée: ") + date);
+    ViewTable table = startViewTable(matchdayResultsHeading(d, date));
     table.addField("journee", "Journée", TableValue::integerOf(d));
     table.addField("date", "Date", TableValue::textOf(date));
     table.columns = {{"domicile", "Équipe à domicile"},

@@ -128,6 +128,13 @@ TEST_F(CliExport, UsageErrorsExitWithTwoAndOneLine)
 
 TEST_F(CliExport, UnreadableFilesExitWithOneAndAFrenchMessage)
 {
+    // A file name's control characters are shown, not sent to the terminal.
+    const CliRun hostile =
+        runCli(dir.path(), {"export", dir.file("a\x1B]0;x\x07.vrp"), "311", "--settings", settings});
+    EXPECT_EQ(hostile.exitCode, 1);
+    EXPECT_NE(hostile.err.find("a^[]0;x^G.vrp"), std::string::npos) << hostile.err;
+    EXPECT_EQ(hostile.err.find('\x1B'), std::string::npos);
+
     const CliRun missing =
         runCli(dir.path(), {"export", dir.file("absent.vrp"), "311", "--settings", settings});
     EXPECT_EQ(missing.exitCode, 1);

@@ -289,6 +289,9 @@ TEST(FixtureList, CarryOverOfTwentyTeams)
         const Verdict v = verify(r, b.list);
         EXPECT_TRUE(v.faults.empty());
         EXPECT_LT(v.carryOver, 22192 / 3) << static_cast<int>(s);
+        if (s == ReturnScheme::Decale) {
+            EXPECT_LE(v.carryOver * 4, 1520 * 5);
+        }
         std::cout << "20 teams, scheme " << static_cast<int>(s) << ": carry-over " << v.carryOver
                   << ", breaks " << v.breaks << "\n";
     }

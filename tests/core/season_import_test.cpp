@@ -508,6 +508,30 @@ TEST(SeasonTextExport, RefusesWhatTheFormatCannotHold)
     comma->teams[1].name = "Lens, RC";
     EXPECT_NE(writeSeasonText(*comma).error.find("virgule"), std::string::npos);
 
+    // A name that would make its match lines read as a header, whatever the keyword.
+    for (const char* name :
+         {"deduction:x", "rules:x", "relegation:x", "title:x", "split:x", "zone:x", "#x", "matchday"}) {
+        SCOPED_TRACE(name);
+        auto header = freshRecord();
+        *header = *c;
+        header->teams[1].name = name;
+        header->slotTeams[1][1][1] = name;
+        EXPECT_NE(writeSeasonText(*header).error.find("un en-tête"), std::string::npos);
+    }
+    for (const char* name : {"Deduction:x", "FC:x", "a b:x", "zz"}) {
+        SCOPED_TRACE(name);
+        auto plain = freshRecord();
+        *plain = *c;
+        plain->teams[1].name = name;
+        plain->slotTeams[1][1][1] = name;
+        const SeasonTextWriteResult text = writeSeasonText(*plain);
+        ASSERT_TRUE(text.ok) << text.error;
+        const auto again = freshRecord();
+        ASSERT_TRUE(readSeasonText(text.text, *again).ok) << text.text;
+        EXPECT_EQ(again->slotTeams[1][1][1].view(), name);
+        EXPECT_EQ(again->slotGoals[1][1][1], 1);
+    }
+
     auto empty = freshRecord();
     *empty = *c;
     empty->matchdayCount = 2;
@@ -523,7 +547,8 @@ TEST(CliImportFormats, ImportExportSeasonImportGivesTheSameFile)
     const test::CliRun imported = test::runCli(dir.path(), {"import", dir.file("de.txt"), dir.file("de.vrp"),
                                                             "--names", interopDir + "/de1213.names"});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
-    EXPECT_NE(imported.err.find("name 'Bor. M\xC3\xB6nchengladbach' -> 'M'gladbach'"), std::string::npos)
+    EXPECT_NE(imported.err.find("nom « Bor. M\xC3\xB6nchengladbach » devenu « M'gladbach »"),
+              std::string::npos)
         << imported.err;
 
     const test::CliRun exported =
@@ -546,7 +571,7 @@ TEST(CliImportFormats, OptionsAndErrors)
     test::writeFileBytes(dir.file("self.csv"), "Round,Date,Team 1,FT,Team 2\n1,,Lens,1-0,Lens\n");
     const test::CliRun self = test::runCli(dir.path(), {"import", dir.file("self.csv"), dir.file("out.vrp")});
     EXPECT_EQ(self.exitCode, 1);
-    EXPECT_NE(self.err.find("self.csv: ligne 2: « Lens » joue contre elle-même; nothing written"),
+    EXPECT_NE(self.err.find("self.csv : ligne 2 : « Lens » joue contre elle-même ; rien n'a été écrit"),
               std::string::npos)
         << self.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.vrp")));
@@ -561,7 +586,7 @@ TEST(CliImportFormats, OptionsAndErrors)
         test::writeFileBytes(dir.file(name), text);
         const test::CliRun run = test::runCli(dir.path(), {"import", dir.file(name), dir.file("out.vrp")});
         EXPECT_EQ(run.exitCode, 1) << name;
-        EXPECT_NE(run.err.find("; nothing written"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(" ; rien n'a été écrit"), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir.file("out.vrp"))) << name;
     }
 
@@ -583,7 +608,7 @@ TEST(CliImportFormats, OptionsAndErrors)
     const test::CliRun map = test::runCli(
         dir.path(), {"import", dir.file("self.csv"), dir.file("out.vrp"), "--names", dir.file("map.txt")});
     EXPECT_EQ(map.exitCode, 1);
-    EXPECT_NE(map.err.find("map.txt: ligne 1: "), std::string::npos) << map.err;
+    EXPECT_NE(map.err.find("map.txt : ligne 1 : "), std::string::npos) << map.err;
 
     // Points come from the settings when the file has none.
     test::writeFileBytes(dir.file("ok.csv"), "Round,Date,Team 1,FT,Team 2\n1,,Lens,1-0,Metz\n");

@@ -105,5 +105,105 @@ TEST(SeasonProgress, RealSeasonEndsWithTheFinalTable)
     }
 }
 
+// The plain way: each matchday's table computed afresh on the season cut after it.
+SeasonProgress progressComputedAfresh(const Championship& c)
+{
+    SeasonProgress progress;
+    const int n = c.teamCount;
+    progress.teamCount = n;
+    auto work = std::make_unique<Championship>(c);
+    computeOverallStandings(*work);
+    const TeamTable start = work->teams;
+    for (int t = 1; t <= n; ++t)
+        progress.teams[t] = start[t].name;
+    progress.matchdays = lastPlayedMatchday(c);
+    for (int k = 1; k <= progress.matchdays; ++k) {
+        work->teams = start;
+        work->matchdayCount = k;
+        computeOverallStandings(*work);
+        std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
+        for (int position = 1; position <= n; ++position)
+            for (int row = 1; row <= n; ++row)
+                if (!taken[static_cast<std::size_t>(row)] &&
+                    progress.teams[row].view() == work->teams[position].name.view()) {
+                    taken[static_cast<std::size_t>(row)] = true;
+                    progress.positions[row][k] = position;
+                    progress.points[row][k] = work->teams[position].points;
+                    break;
+                }
+    }
+    return progress;
+}
+
+void expectSameProgress(const Championship& c, const std::string& what)
+{
+    const auto expected = std::make_unique<SeasonProgress>(progressComputedAfresh(c));
+    const auto got = std::make_unique<SeasonProgress>(computeSeasonProgress(c));
+    ASSERT_EQ(got->matchdays, expected->matchdays) << what;
+    for (int t = 1; t <= c.teamCount; ++t) {
+        ASSERT_EQ(got->teams[t].view(), expected->teams[t].view()) << what;
+        for (int k = 1; k <= expected->matchdays; ++k) {
+            ASSERT_EQ(got->positions[t][k], expected->positions[t][k])
+                << what << " row " << t << " after " << k;
+            ASSERT_EQ(got->points[t][k], expected->points[t][k]) << what << " row " << t << " after " << k;
+        }
+    }
+}
+
+// The tables carried from one matchday to the next are those computed afresh, under every
+// rules preset: on a real season, on seasons of level teams, and on random small seasons
+// with forfeits, unplayed matches, deductions from a matchday on and names folding alike.
+TEST(SeasonProgress, CarriedTablesAreThoseComputedAfresh)
+{
+    const auto real = std::make_unique<Championship>(testing::readRealSeason("england-1-2011-12"));
+    const auto level = std::make_unique<Championship>(makeChampionship(
+        {"A", "B", "C", "D"},
+        {{"A-B 1-1", "C-D 1-1"}, {"A-C 0-0", "B-D 2-2"}, {"D-A 1-1", "C-B 1-1"}, {"B-A 1-1", "D-C 1-1"}}));
+    const std::vector<std::string> names = {"Lens", "Nantes", "Brest", "Metz", "Lille", "Nice"};
+    unsigned seed = 11;
+    const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int preset = 0; preset < static_cast<int>(RulesPreset::Custom); ++preset) {
+        const auto rules = static_cast<RulesPreset>(preset);
+        for (Championship* c : {real.get(), level.get()}) {
+            c->rules = rulesFromPreset(rules);
+            c->overallCurrent = false;
+            expectSameProgress(*c, "preset " + std::to_string(preset));
+        }
+        for (int round = 0; round < 12; ++round) {
+            auto c = std::make_unique<Championship>();
+            resetChampionship(*c, {});
+            c->teamCount = 6;
+            for (int t = 1; t <= 6; ++t)
+                c->teams[t].name = names[static_cast<std::size_t>(t - 1)];
+            if (round % 4 == 3)
+                c->teams[6].name = "LENS"; // two rows of one team to the slots
+            c->rules = rulesFromPreset(rules);
+            c->rules.forfeit.winnerGoals = 2;
+            c->rules.forfeit.forfeitPoints = -1;
+            c->matchdayCount = 2 + static_cast<int>(next() % 9);
+            for (int d = 1; d <= c->matchdayCount; ++d)
+                for (int m = 1; m <= 3; ++m) {
+                    for (int side = 1; side <= 2; ++side) {
+                        std::string name = names[next() % names.size()];
+                        if (next() % 9 == 0)
+                            name = foldName(name);
+                        c->slotTeams[d][m][side] = name;
+                    }
+                    // Mostly draws, so that ties reach the last criteria.
+                    const unsigned kind = next() % 8;
+                    const auto goals = [&next] {
+                        return static_cast<std::uint8_t>(next() % 3 == 0 ? next() % 3 : 1);
+                    };
+                    c->slotGoals[d][m][1] = kind == 0 ? notPlayedGoals : kind == 1 ? forfeitGoals : goals();
+                    c->slotGoals[d][m][2] = kind == 0 ? notPlayedGoals : kind == 2 ? forfeitGoals : goals();
+                }
+            c->hasResults = true;
+            c->rules.deductions.push_back({c->teams[1 + static_cast<int>(next() % 6)].name, 2,
+                                           1 + static_cast<int>(next() % 6), "retard"});
+            expectSameProgress(*c, "preset " + std::to_string(preset) + " round " + std::to_string(round));
+        }
+    }
+}
+
 } // namespace
 } // namespace scorivel

@@ -55,6 +55,33 @@ TEST(Windows1252, RoundTripsEveryByte)
     EXPECT_EQ(utf8ToWindows1252("日"), "?");
 }
 
+TEST(ControlCharacters, ReplacedInDocumentsAndShownOnATerminal)
+{
+    const struct {
+        const char* text;
+        const char* document;
+        const char* terminal;
+    } cases[] = {
+        {"Lens", "Lens", "Lens"},
+        {"\x1B]0;x\x07", "\xEF\xBF\xBD]0;x\xEF\xBF\xBD", "^[]0;x^G"},
+        {"a\tb\r\n", "a\tb\r\n", "a\tb\r\n"},
+        {"\x7F\x01", "\xEF\xBF\xBD\xEF\xBF\xBD", "^?^A"},
+        {"\xC2\x9B"
+         "2J",
+         "\xEF\xBF\xBD"
+         "2J",
+         "<U+009B>2J"},
+        {"N\xC3\xAEmes \xE2\x82\xAC", "N\xC3\xAEmes \xE2\x82\xAC", "N\xC3\xAEmes \xE2\x82\xAC"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        EXPECT_EQ(withoutControls(k.text), k.document);
+        EXPECT_EQ(visibleControls(k.text, true), k.terminal);
+    }
+    // Windows-1252 bytes: 0xC2 0x9B is two letters there, not a control.
+    EXPECT_EQ(visibleControls("\xC2\x9B\x1B", false), "\xC2\x9B^[");
+}
+
 TEST(TwoDecimals, HalfRoundsUpExactly)
 {
     struct Case {

@@ -3,6 +3,7 @@
 
 #include "engine/season_import.h"
 #include "interop/json_value.h"
+#include "model/championship_file.h"
 #include "model/text.h"
 #include "views/view_catalogue.h"
 #include "views/view_heading.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,9 +20,9 @@ namespace scorivel {
 namespace {
 
 // What the window does when the view's command is chosen and the view painted.
-void showView(Championship& c, int number)
+void showView(Championship& c, ViewId view)
 {
-    chooseView(c, *findView(number));
+    chooseView(c, *findView(view));
     computeView(c);
 }
 
@@ -45,7 +47,7 @@ std::unique_ptr<Championship> smallSeason()
                 if (c->slotTeams[d][m][side].view() == "Metz")
                     c->slotTeams[d][m][side] = "Metz, \"FC\"";
     c->overallCurrent = false;
-    showView(*c, 311);
+    showView(*c, ViewId::OverallStandings);
     return c;
 }
 
@@ -161,7 +163,7 @@ TEST(ViewTables, JsonIsOneObjectWithTypedFields)
     EXPECT_TRUE(sawQuoted);
 
     // The summary: reals with a dot, the score table as rows.
-    showView(*c, 331);
+    showView(*c, ViewId::Summary);
     const JsonParseResult summary = parseJson(viewTableJson(summaryViewTable(*c, viewHeading(*c))));
     ASSERT_TRUE(summary.ok) << summary.error;
     EXPECT_EQ(summary.value.member("victoiresDomicile")->kind, JsonValue::Kind::Number);
@@ -189,7 +191,7 @@ TEST(ViewTables, MatchdayAndTeamInformationFields)
     EXPECT_EQ(unplayed.member("match")->text, "Nîmes-Lens");
 
     c->selectedTeam = "Lens";
-    showView(*c, 321);
+    showView(*c, ViewId::TeamInformation);
     const JsonParseResult info = parseJson(viewTableJson(teamInformationViewTable(*c, viewHeading(*c), 1)));
     ASSERT_TRUE(info.ok) << info.error;
     EXPECT_EQ(info.value.member("equipe")->text, "Lens");
@@ -224,6 +226,79 @@ TEST(ViewTables, HtmlIsAPageWithTheHeadingAndTheFavouriteMarked)
     }
     EXPECT_EQ(favourites, 1);
     EXPECT_NE(viewTableHtml(table).find("Metz, &quot;FC&quot;"), std::string::npos);
+}
+
+// A championship whose texts a spreadsheet would run and a terminal would obey.
+std::string hostileSeasonFile(const std::string& path)
+{
+    auto c = std::make_unique<Championship>();
+    resetChampionship(*c, ChampionshipSettings{});
+    EXPECT_TRUE(readSeasonText("title: Ligue\npoints: 3 1 0\nteams: Aaaa, Bbbb, Cccc, Dddd\n"
+                               "matchday 1\nAaaa-Bbbb 0-3\nCccc-Dddd 1-1\nmatchday 2\nBbbb-Cccc 2-0\n",
+                               *c)
+                    .ok);
+    const std::pair<std::string, std::string> renames[] = {
+        {"Aaaa", "=1+1"}, {"Bbbb", "-2+3"}, {"Cccc", "@SUM(A1)"}, {"Dddd", "Lens\x1B]0;x\x07"}};
+    for (const auto& [from, to] : renames) {
+        for (int t = 1; t <= c->teamCount; ++t)
+            if (c->teams[t].name.view() == from)
+                c->teams[t].name = to;
+        for (int d = 1; d <= c->matchdayCount; ++d)
+            for (int m = 1; m <= c->slotsPerMatchday(); ++m)
+                for (int side = 1; side <= 2; ++side)
+                    if (c->slotTeams[d][m][side].view() == from)
+                        c->slotTeams[d][m][side] = to;
+    }
+    c->title = std::string(" Ligue \x1B[2J\x07");
+    c->overallCurrent = false;
+    test::writeFileBytes(path, encodeChampionship(*c));
+    return path;
+}
+
+TEST(CliExportFormats, FormulasAndControlCharactersStayInert)
+{
+    test::TempDir dir;
+    const std::string vrp = hostileSeasonFile(dir.file("ligue.vrp"));
+    test::writeFileBytes(dir.file("settings.ini"), "");
+    auto run = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"export", vrp, "overall", "--settings", dir.file("settings.ini")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return test::runCli(dir.path(), args);
+    };
+
+    // CSV: a text cell that starts like a formula gets an apostrophe; numbers stay numbers.
+    const test::CliRun csv = run({"--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_NE(csv.out.find("\"'-2+3\""), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find(",-3\r\n"), std::string::npos) << "a negative difference stays a number\n"
+                                                          << csv.out;
+    test::writeFileBytes(dir.file("view.csv"), csv.out);
+    const JsonParseResult parsed = parseJson(python(csvReader, dir.file("view.csv")));
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::vector<std::string> names;
+    for (const auto& row : stringRows(parsed.value))
+        names.push_back(row[1]);
+    std::sort(names.begin() + 1, names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Équipe", "'-2+3", "'=1+1", "'@SUM(A1)",
+                                               "Lens\xEF\xBF\xBD]0;x\xEF\xBF\xBD"}));
+
+    // JSON escapes the controls; HTML and SVG replace them, and the SVG is still XML.
+    const test::CliRun json = run({"--format", "json"});
+    EXPECT_NE(json.out.find("Lens\\u001b]0;x\\u0007"), std::string::npos) << json.out;
+    const test::CliRun html = run({"--format", "html"});
+    EXPECT_EQ(html.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(html.out.find('\x07'), std::string::npos);
+    EXPECT_NE(html.out.find("Ligue \xEF\xBF\xBD[2J\xEF\xBF\xBD"), std::string::npos);
+    const test::CliRun svg = test::runCli(dir.path(), {"export", vrp, "points-race", "--format", "svg"});
+    ASSERT_EQ(svg.exitCode, 0) << svg.err;
+    test::writeFileBytes(dir.file("chart.svg"), svg.out);
+    EXPECT_EQ(python("import sys, xml.etree.ElementTree as t\nt.parse(sys.argv[1])\nprint('xml')\n",
+                     dir.file("chart.svg")),
+              "xml\n");
+
+    // The text export to a file keeps the record's bytes.
+    ASSERT_EQ(run({"-o", dir.file("view.txt")}).exitCode, 0);
+    EXPECT_NE(test::readFileBytes(dir.file("view.txt")).find("Lens\x1B]0;x\x07"), std::string::npos);
 }
 
 TEST(CliExportFormats, EveryViewInEveryFormatReadsBackWithARealParser)

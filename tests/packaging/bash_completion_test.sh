@@ -30,7 +30,7 @@ views+=" 311 312 313 314 315 3151 3152 316 3161 3162 302 303 321 322 323 331 301
 export_options="--team --from --to --matchday --serie --settings --rules --what-if --format -o --append"
 vrp=$examples/england-1-2011-12.vrp
 
-complete_words "convert import export trace check rules explain history publish help --version --help" scorivel-cli ""
+complete_words "convert import export trace check rules explain history publish fixtures help --version --help" scorivel-cli ""
 complete_words "trace" scorivel-cli tr
 complete_words "$views" scorivel-cli export x.vrp ""
 complete_words "$views" scorivel-cli trace x.vrp --serie 5 ""
