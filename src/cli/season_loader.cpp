@@ -2,6 +2,7 @@
 
 #include "app/settings_check.h"
 #include "cli/cli.h"
+#include "cli/options.h"
 #include "engine/what_if.h"
 #include "model/championship_file.h"
 #include "model/competition_rules.h"
@@ -159,87 +160,64 @@ void overrideRules(Championship& c, std::string_view presetName)
 
 std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args, std::string& error)
 {
+    ArgumentError refused;
+    const auto parsed = parseArguments(viewOptionSpecs, args, refused);
+    if (!parsed) {
+        error = refused.message;
+        return std::nullopt;
+    }
     ViewOptions options;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionWord option = splitOption(args[i]);
-        const std::string& name = option.name;
-        if (name == "--append") {
-            if (option.value) {
-                error = "--append takes no value";
-                return std::nullopt;
-            }
-            options.append = true;
-            continue;
-        }
-        const bool takesValue = name == "--team" || name == "--from" || name == "--to" ||
-                                name == "--matchday" || name == "--serie" || name == "--settings" ||
-                                name == "-o" || name == "--what-if" || name == "--format" ||
-                                name == "--rules";
-        if (!takesValue) {
-            if (!name.empty() && name[0] == '-' && name != "-") {
-                error = "unknown option '" + args[i] + "'";
-                return std::nullopt;
-            }
-            positional.push_back(args[i]);
-            continue;
-        }
-        const std::optional<std::string> value = takeOptionValue(args, i, option, error);
-        if (!value)
+    options.team = parsed->value("--team");
+    options.settingsPath = parsed->value("--settings");
+    options.whatIf = parsed->value("--what-if");
+    options.append = parsed->has("--append");
+    if (const auto rules = parsed->value("--rules")) {
+        if (findRulesPreset(*rules) == nullptr) {
+            error = "unknown rules '" + *rules + "' (see scorivel-cli rules)";
             return std::nullopt;
-        if (name == "--team") {
-            options.team = *value;
-        } else if (name == "--settings") {
-            options.settingsPath = *value;
-        } else if (name == "--what-if") {
-            options.whatIf = *value;
-        } else if (name == "--rules") {
-            if (findRulesPreset(*value) == nullptr) {
-                error = "unknown rules '" + *value + "' (see scorivel-cli rules)";
-                return std::nullopt;
-            }
-            options.rules = *value;
-        } else if (name == "--format") {
-            const std::pair<std::string_view, ExportFormat> formats[] = {{"text", ExportFormat::Text},
-                                                                         {"csv", ExportFormat::Csv},
-                                                                         {"json", ExportFormat::Json},
-                                                                         {"html", ExportFormat::Html}};
-            const auto known = std::find_if(std::begin(formats), std::end(formats),
-                                            [&](const auto& format) { return format.first == *value; });
-            if (*value == "svg" || *value == "png") {
-                options.picture = *value;
-            } else if (known == std::end(formats)) {
-                error = "unknown format '" + *value + "' (text, csv, json, html, svg, png)";
-                return std::nullopt;
-            } else {
-                options.format = known->second;
-            }
-        } else if (name == "-o") {
-            if (value->empty()) {
-                error = "-o needs a file name";
-                return std::nullopt;
-            }
-            options.output = *value;
+        }
+        options.rules = rules;
+    }
+    if (const auto format = parsed->value("--format")) {
+        const std::pair<std::string_view, ExportFormat> formats[] = {{"text", ExportFormat::Text},
+                                                                     {"csv", ExportFormat::Csv},
+                                                                     {"json", ExportFormat::Json},
+                                                                     {"html", ExportFormat::Html}};
+        const auto known = std::find_if(std::begin(formats), std::end(formats),
+                                        [&](const auto& named) { return named.first == *format; });
+        if (*format == "svg" || *format == "png") {
+            options.picture = format;
+        } else if (known == std::end(formats)) {
+            error = "unknown format '" + *format + "' (text, csv, json, html, svg, png)";
+            return std::nullopt;
         } else {
-            const auto number = decimal(*value);
-            if (!number) {
-                error = name + " needs a number, not '" + *value + "'";
-                return std::nullopt;
-            }
-            if (name == "--from")
-                options.from = number;
-            else if (name == "--to")
-                options.to = number;
-            else if (name == "--matchday")
-                options.matchday = number;
-            else if (*number < 1 || *number > 42) {
-                error = "--serie needs a number from 1 to 42";
-                return std::nullopt;
-            } else {
-                options.serie = number;
-            }
+            options.format = known->second;
         }
     }
+    if (const auto output = parsed->value("-o")) {
+        if (output->empty()) {
+            error = "-o needs a file name";
+            return std::nullopt;
+        }
+        options.output = output;
+    }
+    for (const auto& [name, into] :
+         {std::pair{"--from", &options.from}, std::pair{"--to", &options.to},
+          std::pair{"--matchday", &options.matchday}, std::pair{"--serie", &options.serie}}) {
+        const auto value = parsed->value(name);
+        if (!value)
+            continue;
+        *into = decimal(*value);
+        if (!*into) {
+            error = std::string(name) + " needs a number, not '" + *value + "'";
+            return std::nullopt;
+        }
+    }
+    if (options.serie && (*options.serie < 1 || *options.serie > 42)) {
+        error = "--serie needs a number from 1 to 42";
+        return std::nullopt;
+    }
+    const std::vector<std::string>& positional = parsed->positional;
     if (positional.size() != 2) {
         error = positional.size() < 2 ? "needs FILE and VIEW" : "unexpected argument '" + positional[2] + "'";
         return std::nullopt;
@@ -317,26 +295,6 @@ bool writeCommandOutput(const ViewOptions& options, const std::string& bytes)
     if (!options.output || isStandardStream(*options.output))
         return writeStandardOutput(bytes);
     return writeOutputFile(*options.output, options.append, bytes);
-}
-
-OptionWord splitOption(const std::string& word)
-{
-    const std::size_t equals = word.find('=');
-    if (word.size() > 2 && word.substr(0, 2) == "--" && equals != std::string::npos)
-        return {word.substr(0, equals), word.substr(equals + 1)};
-    return {word, std::nullopt};
-}
-
-std::optional<std::string> takeOptionValue(const std::vector<std::string>& args, std::size_t& i,
-                                           const OptionWord& option, std::string& error)
-{
-    if (option.value)
-        return option.value;
-    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-        error = option.name + " needs a value";
-        return std::nullopt;
-    }
-    return args[++i];
 }
 
 bool isStandardStream(const std::string& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/options.h"
 #include "model/championship.h"
 #include "model/championship_file.h"
 #include "views/view_catalogue.h"
@@ -37,6 +38,21 @@ struct ViewOptions {
     std::optional<std::string> picture;       // --format svg|png: a chart as a picture
 };
 
+// The options of FILE VIEW, which export, trace, check and explain share.
+inline constexpr OptionSpec viewOptionSpecs[] = {
+    {"--team"},
+    {"--from"},
+    {"--to"},
+    {"--matchday"},
+    {"--serie"},
+    {"--settings"},
+    {"-o"},
+    {"--what-if"},
+    {"--format"},
+    {"--rules"},
+    {"--append", OptionSpec::Flag},
+};
+
 // Parses FILE VIEW [options]. On a usage error returns nothing and sets error to a one-line
 // explanation.
 std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args, std::string& error);
@@ -65,19 +81,6 @@ bool writeCommandOutput(const ViewOptions& options, const std::string& bytes);
 // "-" names standard input as a file to read and standard output as a file to write.
 bool isStandardStream(const std::string& name);
 
-// One word of the arguments read as an option: its name, and the value written after "=" in
-// "--name=VALUE".
-struct OptionWord {
-    std::string name;
-    std::optional<std::string> value;
-};
-OptionWord splitOption(const std::string& word);
-
-// The value of the option args[i] names: the one after "=", or the next word, which i then
-// moves past. Nothing, with error set, when it is missing: "-o --append" forgot the file name
-// rather than naming a file "--append".
-std::optional<std::string> takeOptionValue(const std::vector<std::string>& args, std::size_t& i,
-                                           const OptionWord& option, std::string& error);
 std::string readablePath(const std::string& name);
 bool writeStandardOutput(std::string_view bytes);
 
