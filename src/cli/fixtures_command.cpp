@@ -134,7 +134,7 @@ std::optional<Refusal> readTeams(const FixturesOptions& o, FixturesPlan& plan)
         }
     } else {
         const FileContents file =
-            readStreamUpTo(readablePath(*o.teamsFile), maxTeamsFileSize, pipeInputTimeout);
+            readCommandInput(readablePath(*o.teamsFile), maxTeamsFileSize);
         if (file.error != FileReadError::None)
             return Refusal{option, readFailureText(file.error, *o.teamsFile)};
         std::size_t from = 0;

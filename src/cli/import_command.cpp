@@ -125,7 +125,7 @@ int importForeign(const ImportOptions& options, const std::string& bytes, Season
         fileOptions.fallbackTitle = std::filesystem::path(options.source).stem().string();
     if (options.namesPath) {
         const FileContents map =
-            readStreamUpTo(readablePath(*options.namesPath), maxNameMapSize, pipeInputTimeout);
+            readCommandInput(readablePath(*options.namesPath), maxNameMapSize);
         if (map.error != FileReadError::None) {
             printMessage(readFailureText(map.error, *options.namesPath));
             return 1;
@@ -167,7 +167,7 @@ int runImport(const std::vector<std::string>& args)
     ChampionshipSettings settings;
     if (options->settingsPath) {
         const FileContents contents =
-            readStreamUpTo(readablePath(*options->settingsPath), maxSettingsFileSize, pipeInputTimeout);
+            readCommandInput(readablePath(*options->settingsPath), maxSettingsFileSize);
         if (contents.error != FileReadError::None) {
             printMessage(readFailureText(contents.error, *options->settingsPath));
             return 1;
@@ -177,7 +177,7 @@ int runImport(const std::vector<std::string>& args)
     }
 
     const FileContents contents =
-        readStreamUpTo(readablePath(seasonPath), maxSeasonTextSize, pipeInputTimeout);
+        readCommandInput(readablePath(seasonPath), maxSeasonTextSize);
     if (contents.error != FileReadError::None) {
         printMessage(readFailureText(contents.error, seasonPath));
         return 1;
@@ -199,7 +199,7 @@ int runImport(const std::vector<std::string>& args)
         return status;
     if (options->deductionsPath) {
         const std::string& path = *options->deductionsPath;
-        const FileContents deductions = readStreamUpTo(readablePath(path), maxNameMapSize, pipeInputTimeout);
+        const FileContents deductions = readCommandInput(readablePath(path), maxNameMapSize);
         if (deductions.error != FileReadError::None) {
             printMessage(readFailureText(deductions.error, path));
             return 1;
@@ -223,7 +223,7 @@ int runStages(const std::vector<std::string>& args)
         return 2;
     }
     const std::string& path = args[0];
-    const FileContents contents = readStreamUpTo(readablePath(path), maxSeasonTextSize, pipeInputTimeout);
+    const FileContents contents = readCommandInput(readablePath(path), maxSeasonTextSize);
     if (contents.error != FileReadError::None) {
         printMessage(readFailureText(contents.error, path));
         return 1;
