@@ -124,8 +124,7 @@ int importForeign(const ImportOptions& options, const std::string& bytes, Season
     if (!isStandardStream(options.source))
         fileOptions.fallbackTitle = std::filesystem::path(options.source).stem().string();
     if (options.namesPath) {
-        const FileContents map =
-            readCommandInput(readablePath(*options.namesPath), maxNameMapSize);
+        const FileContents map = readCommandInput(readablePath(*options.namesPath), maxNameMapSize);
         if (map.error != FileReadError::None) {
             printMessage(readFailureText(map.error, *options.namesPath));
             return 1;
@@ -176,8 +175,7 @@ int runImport(const std::vector<std::string>& args)
             readChampionshipSettings(SettingsFile(*options->settingsPath, contents.bytes), consoleTextColour);
     }
 
-    const FileContents contents =
-        readCommandInput(readablePath(seasonPath), maxSeasonTextSize);
+    const FileContents contents = readCommandInput(readablePath(seasonPath), maxSeasonTextSize);
     if (contents.error != FileReadError::None) {
         printMessage(readFailureText(contents.error, seasonPath));
         return 1;

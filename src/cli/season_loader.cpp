@@ -248,8 +248,7 @@ int loadSeasonView(const ViewOptions& options, Championship& c, std::string& err
     if (options.settingsPath) {
         // A settings file named on the command line must exist; the user's own may be
         // missing. Named on purpose, it may be a pipe (<(printf ...)), read once.
-        const FileContents contents =
-            readCommandInput(*options.settingsPath, maxSettingsFileSize);
+        const FileContents contents = readCommandInput(*options.settingsPath, maxSettingsFileSize);
         if (contents.error != FileReadError::None) {
             printMessage(readFailureText(contents.error, *options.settingsPath));
             return 1;
@@ -341,8 +340,7 @@ ChampionshipFileRead loadChampionshipInput(Championship& c, const std::string& n
     if (!isStandardStream(name))
         return loadChampionshipFile(c);
     // A pipe on standard input was asked for by name, so it is read, within bounds.
-    return loadChampionshipContents(readCommandInput(c.fileName, largestChampionshipFile + 1),
-                                    c);
+    return loadChampionshipContents(readCommandInput(c.fileName, largestChampionshipFile + 1), c);
 }
 
 std::string writeChampionshipOutput(Championship& c, const std::string& name)
