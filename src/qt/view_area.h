@@ -17,6 +17,10 @@ class ViewArea : public QWidget {
 public:
     ViewArea(MainController& controller, Platform& platform, QWidget* parent);
 
+    MainController& controller() const { return controller_; }
+    // How many times the view was painted: what assistive technology reads is that of the
+    // last paint.
+    int paintCount() const { return paintCount_; }
     ViewZoom& zoom() { return zoom_; }
     const ViewZoom& zoom() const { return zoom_; }
     // The size of the view's own layout: the area at 100 %.
@@ -28,6 +32,8 @@ public:
 signals:
     // The zoom shown changed: by a zoom command or by resizing the window.
     void zoomShown(int percent);
+    // Once, at the end of the first paint.
+    void firstPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +47,7 @@ private:
     Platform& platform_;
     ViewZoom zoom_;
     int shownPercent_ = 100;
+    int paintCount_ = 0;
 };
 
 } // namespace scorivel
