@@ -54,7 +54,9 @@ int runExport(const std::vector<std::string>& args)
         exportView(block, *c, options->format);
     }
     if (!writeCommandOutput(*options, block.data)) {
-        printMessage(exportWriteFailureText());
+        printMessage(options->output && !isStandardStream(*options->output)
+                         ? exportWriteFailureText(*options->output)
+                         : exportWriteFailureText());
         return 1;
     }
     return 0;

@@ -237,7 +237,8 @@ TEST_F(FileCommandsTest, AFailedWriteKeepsTheChangesMarked)
     EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
     EXPECT_EQ(c().fileName, unreachable);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, w1252("Enregistrement du fichier impossible."));
+    EXPECT_EQ(platform.messages[0].text, w1252("Enregistrement du fichier « ") + unreachable +
+                                             w1252(" » impossible : le dossier n'existe pas."));
 }
 
 TEST_F(FileCommandsTest, CommandLineOpen)
