@@ -171,6 +171,11 @@ void MainController::paint(Surface& surface)
     c_.selectedRow = shown.selectedRow;
 }
 
+AccessibleView MainController::accessibleView()
+{
+    return scorivel::accessibleView(shownChampionship());
+}
+
 void MainController::newChampionship(Command)
 {
     files_.newChampionship();
@@ -376,6 +381,12 @@ void MainController::rules(Command)
 void MainController::whyThisRank(Command)
 {
     ctx_.platform.messageBox(rankExplanation(c_), "Pourquoi ce rang ?", MessageButtons::Ok,
+                             MessageIcon::Information);
+}
+
+void MainController::howThisPlace(Command)
+{
+    ctx_.platform.messageBox(outlookExplanation(c_), "Comment ?", MessageButtons::Ok,
                              MessageIcon::Information);
 }
 
