@@ -189,7 +189,8 @@ void MainWindowTest::startsEmptyWithoutAFile()
     QVERIFY(window_->minimumSize() != window_->maximumSize());
     QCOMPARE(window_->viewArea()->size(), qobject_cast<ViewArea*>(window_->viewArea())->viewSize());
     QCOMPARE(window_->viewArea()->cursor().shape(), Qt::CrossCursor);
-    QVERIFY(!window_->windowIcon().isNull());
+    // The icon follows the first paint.
+    QTRY_VERIFY(!window_->windowIcon().isNull());
 }
 
 void MainWindowTest::startsOnTheFileGiven()
