@@ -70,7 +70,7 @@ TEST_F(MainControllerTest, StartsEmptyWhereTheSettingsSay)
     EXPECT_EQ(c().currentView, ViewId::None);
     EXPECT_EQ(c().viewWidth, 640);
     EXPECT_EQ(view.enabledCommands(),
-              (std::vector<Command>{CommandId::New, CommandId::Open, CommandId::Quit, CommandId::Import,
+              (std::vector<Command>{CommandId::New, CommandId::Open, CommandId::Import, CommandId::Quit,
                                     CommandId::TeamNames, CommandId::Title, CommandId::WhyThisRank,
                                     CommandId::HowThisPlace, CommandId::Points, CommandId::Colours,
                                     CommandId::Rules, CommandId::HelpIndex, CommandId::HelpOnHelp,

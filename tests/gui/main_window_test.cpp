@@ -244,8 +244,8 @@ void MainWindowTest::menuHoldsEveryItem()
     for (QAction* item : fichier->actions())
         items << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(items, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "Enregistrer &sous", "-", "E&xporter",
-                                 "-", "&Imprimer", QStringLiteral("&Publier…"), "-", "&Quitter", "-",
-                                 QStringLiteral("I&mporter…")}));
+                                 "-", "&Imprimer", QStringLiteral("&Publier…"), "-",
+                                 QStringLiteral("I&mporter…"), "-", "&Quitter"}));
     QSet<QChar> letters;
     for (const QString& item : items)
         if (item != QStringLiteral("-"))
