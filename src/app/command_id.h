@@ -18,9 +18,11 @@ enum class CommandId : int {
     Print = 105,
     Quit = 106,
     Import = 107,
+    NewCalendar = 108,
     ResultsEntry = 201,
     TeamNames = 202,
     Title = 203,
+    GenerateCalendar = 207,
     // The views then show a copy of the season with hypothetical results.
     HypotheticalResults = 204,
     KeepHypotheticalResults = 205,

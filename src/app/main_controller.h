@@ -59,12 +59,14 @@ private:
     void saveChampionship(Command);
     void saveChampionshipAs(Command);
     void importChampionship(Command);
+    void newCalendar(Command);
     void exportView(Command);
     void printView(Command);
     void closeWindow(Command);
     void resultsEntry(Command);
     void teamNames(Command);
     void title(Command);
+    void generateCalendar(Command);
     void matchdayResults(Command);
     void matchSearch(Command);
     // A view's command: its dialog if it needs a choice, then the view.

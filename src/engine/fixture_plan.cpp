@@ -180,8 +180,7 @@ std::optional<Refusal> readDates(const FixtureChoices& o, Plan& plan)
         plan.dates.skipped.push_back(*day);
     }
     if (!start && (every || !skipped.empty()))
-        return Refusal{every ? FixtureField::Every : FixtureField::Skip,
-                       w1252("demande une date de début")};
+        return Refusal{every ? FixtureField::Every : FixtureField::Skip, w1252("demande une date de début")};
     return std::nullopt;
 }
 
@@ -222,7 +221,8 @@ FixtureSeason buildFixtureSeason(const FixtureChoices& choices)
     const FixtureBuild build = buildFixtureList(plan.request);
     if (!build.ok)
         return refuse({fieldOf(build.input), build.error});
-    const FixtureDateTexts dates = fixtureDateTexts(plan.dates, static_cast<int>(build.list.matchdays.size()));
+    const FixtureDateTexts dates =
+        fixtureDateTexts(plan.dates, static_cast<int>(build.list.matchdays.size()));
     if (!dates.error.empty())
         return refuse({FixtureField::Start, dates.error});
     season.ok = true;

@@ -14,12 +14,12 @@ struct FixtureChoices {
     std::vector<std::string> teams; // one name each; blank ones are left out
     std::string title;
     bool single = false;
-    std::string scheme = "miroir";   // miroir, decale, libre
-    std::vector<std::string> shared; // "A=B"
-    std::vector<std::string> fixed;  // "N:A-B"
-    std::vector<std::string> away;   // "A:N"
-    std::string start;               // "DD-MM-YYYY"
-    std::string every;               // days
+    std::string scheme = "miroir";    // miroir, decale, libre
+    std::vector<std::string> shared;  // "A=B"
+    std::vector<std::string> fixed;   // "N:A-B"
+    std::vector<std::string> away;    // "A:N"
+    std::string start;                // "DD-MM-YYYY"
+    std::string every;                // days
     std::vector<std::string> skipped; // "DD-MM-YYYY"
     std::string seed;
 };
