@@ -1,4 +1,5 @@
 #include "app/main_controller.h"
+#include "app/publish_command.h"
 
 #include "engine/fixture_season.h"
 
@@ -211,6 +212,12 @@ void MainController::newCalendar(Command)
 void MainController::fileDropped(const std::string& path)
 {
     files_.importDroppedFile(path);
+}
+
+// The season as it stands, never the hypothetical results the views may show.
+void MainController::publishSeason(Command)
+{
+    publishFromWindow(c_, ctx_.platform);
 }
 
 void MainController::exportView(Command)

@@ -61,6 +61,7 @@ private:
     void importChampionship(Command);
     void newCalendar(Command);
     void exportView(Command);
+    void publishSeason(Command);
     void printView(Command);
     void closeWindow(Command);
     void resultsEntry(Command);

@@ -128,8 +128,7 @@ std::optional<Refusal> readTeams(const FixturesOptions& o, std::vector<std::stri
     std::string bytes = text;
     char separator = ',';
     if (o.teamsFile) {
-        const FileContents file =
-            readStreamUpTo(readablePath(*o.teamsFile), maxTeamsFileSize, pipeInputTimeout);
+        const FileContents file = readCommandInput(readablePath(*o.teamsFile), maxTeamsFileSize);
         if (file.error != FileReadError::None)
             return Refusal{"--teams-file", readFailureText(file.error, *o.teamsFile)};
         bytes = file.bytes;

@@ -5,7 +5,6 @@
 #include "scorivel_version.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTranslator>
 
 #include <cstdio>
@@ -42,7 +41,6 @@ int main(int argc, char** argv)
 
     scorivel::SettingsFile settings(scorivel::defaultSettingsPath());
     scorivel::MainWindow window(settings);
-    QApplication::setWindowIcon(window.windowIcon());
     window.start(file);
     window.show();
     QApplication::exec();

@@ -13,6 +13,7 @@
 #include "views/view_export.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
@@ -151,7 +152,6 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     title_ = "Scorivel - [Sans nom]";
     setWindowTitle(fromWindows1252(title_));
-    setWindowIcon(QIcon(QStringLiteral(":/vorelicon.svg")));
     view_ = new ViewArea(*controller_, platform, this);
     view_->setObjectName(QStringLiteral("viewArea"));
     setCentralWidget(view_);
@@ -159,6 +159,9 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
     sizing_ = new WindowSizing(*this, *view_);
     addZoomMenu();
     connect(view_, &ViewArea::zoomShown, this, [this] { showModified(); });
+    // The icon is drawn from its SVG at each size the desktop takes, a good part of the time
+    // before the first paint: it follows the paint instead.
+    connect(view_, &ViewArea::firstPainted, this, &MainWindow::showIcon, Qt::QueuedConnection);
     setAcceptDrops(true);
 }
 
@@ -252,6 +255,14 @@ QAction* MainWindow::commandAction(Command command) const
 QWidget* MainWindow::viewArea() const
 {
     return view_;
+}
+
+void MainWindow::showIcon()
+{
+    const QIcon icon(QStringLiteral(":/vorelicon.svg"));
+    setWindowIcon(icon);
+    // The dialogs' too.
+    QApplication::setWindowIcon(icon);
 }
 
 void MainWindow::setTitle(std::string_view title)

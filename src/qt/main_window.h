@@ -73,6 +73,7 @@ private:
     void buildMenu();
     void addZoomMenu();
     void showModified();
+    void showIcon();
     bool printerInstalled() const;
     void printToPdf();
 

@@ -189,7 +189,8 @@ void MainWindowTest::startsEmptyWithoutAFile()
     QVERIFY(window_->minimumSize() != window_->maximumSize());
     QCOMPARE(window_->viewArea()->size(), qobject_cast<ViewArea*>(window_->viewArea())->viewSize());
     QCOMPARE(window_->viewArea()->cursor().shape(), Qt::CrossCursor);
-    QVERIFY(!window_->windowIcon().isNull());
+    // The icon follows the first paint.
+    QTRY_VERIFY(!window_->windowIcon().isNull());
 }
 
 void MainWindowTest::startsOnTheFileGiven()
@@ -243,8 +244,8 @@ void MainWindowTest::menuHoldsEveryItem()
     for (QAction* item : fichier->actions())
         items << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(items, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "Enregistrer &sous", "-", "E&xporter",
-                                 "-", "&Imprimer", "-", "&Quitter", "-", QStringLiteral("I&mporter…"),
-                                 QStringLiteral("Nouveau &calendrier…")}));
+                                 "-", "&Imprimer", QStringLiteral("&Publier…"), "-", "&Quitter", "-",
+                                 QStringLiteral("I&mporter…"), QStringLiteral("Nouveau &calendrier…")}));
     QSet<QChar> letters;
     for (const QString& item : items)
         if (item != QStringLiteral("-"))
@@ -308,7 +309,7 @@ void MainWindowTest::popupMenuOnlyWithResults()
     for (QAction* item : popup->actions())
         titles << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(titles, (QStringList{"Classements", "-", "Résultats", "-", "Informations équipe", "-",
-                                  "Evolution du classement", "Course aux points", "Grille des positions",
+                                  "Évolution du classement", "Course aux points", "Grille des positions",
                                   "Perspectives", "-", "&Pourquoi ce rang ?", "Co&mment ?"}));
     QVERIFY(commands.at(popup->actions().at(4)->menu()->actions().at(1)) ==
             Command(CommandId::PopupHomeTeamInformation));
