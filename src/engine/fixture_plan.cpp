@@ -15,13 +15,9 @@ struct Refusal {
     std::string reason;
 };
 
-std::string trimmed(std::string_view text)
+std::string trimmedWord(std::string_view text)
 {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(trimmed(text, " \t\r\n"));
 }
 
 std::string folded(std::string_view name)
@@ -34,7 +30,7 @@ std::string folded(std::string_view name)
 
 std::optional<int> number(std::string_view text, int lowest, int highest)
 {
-    const std::string t = trimmed(text);
+    const std::string t = trimmedWord(text);
     if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     const int v = std::stoi(t);
@@ -52,7 +48,7 @@ struct Plan {
 std::optional<Refusal> readTeams(const FixtureChoices& o, Plan& plan)
 {
     for (const std::string& word : o.teams) {
-        const std::string name = trimmed(word);
+        const std::string name = trimmedWord(word);
         if (name.empty())
             continue;
         if (name.size() > TeamName::capacity)
@@ -70,7 +66,7 @@ std::optional<Refusal> readTeams(const FixtureChoices& o, Plan& plan)
 
 std::optional<int> teamNamed(const Plan& plan, std::string_view text)
 {
-    const std::string name = folded(trimmed(text));
+    const std::string name = folded(trimmedWord(text));
     for (std::size_t t = 0; t < plan.names.size(); ++t)
         if (folded(plan.names[t]) == name)
             return static_cast<int>(t);
@@ -79,7 +75,7 @@ std::optional<int> teamNamed(const Plan& plan, std::string_view text)
 
 std::string unknownTeam(std::string_view text)
 {
-    return w1252("équipe inconnue : ") + trimmed(text);
+    return w1252("équipe inconnue : ") + trimmedWord(text);
 }
 
 std::optional<Refusal> readConstraints(const FixtureChoices& o, Plan& plan)
@@ -88,7 +84,7 @@ std::optional<Refusal> readConstraints(const FixtureChoices& o, Plan& plan)
     r.teamCount = static_cast<int>(plan.names.size());
     r.teamNames = plan.names;
     r.doubleRound = !o.single;
-    const std::string scheme = trimmed(o.scheme);
+    const std::string scheme = trimmedWord(o.scheme);
     if (scheme == "miroir")
         r.scheme = ReturnScheme::Miroir;
     else if (scheme == "decale")
@@ -99,7 +95,7 @@ std::optional<Refusal> readConstraints(const FixtureChoices& o, Plan& plan)
         return Refusal{FixtureField::Scheme, w1252("schéma inconnu (miroir, decale ou libre) : ") + o.scheme};
     const int days = fixtureMatchdayCount(r.teamCount, r.doubleRound);
     for (const std::string& text : o.shared) {
-        if (trimmed(text).empty())
+        if (trimmedWord(text).empty())
             continue;
         const std::size_t eq = text.find('=');
         if (eq == std::string::npos)
@@ -111,7 +107,7 @@ std::optional<Refusal> readConstraints(const FixtureChoices& o, Plan& plan)
         r.sharedGrounds.push_back({*a, *b});
     }
     for (const std::string& text : o.fixed) {
-        if (trimmed(text).empty())
+        if (trimmedWord(text).empty())
             continue;
         const std::size_t colon = text.find(':');
         const auto day = colon == std::string::npos ? std::nullopt : number(text.substr(0, colon), 1, days);
@@ -133,7 +129,7 @@ std::optional<Refusal> readConstraints(const FixtureChoices& o, Plan& plan)
         r.fixedPairings.push_back(*found);
     }
     for (const std::string& text : o.away) {
-        if (trimmed(text).empty())
+        if (trimmedWord(text).empty())
             continue;
         const std::size_t colon = text.rfind(':');
         const auto day = colon == std::string::npos ? std::nullopt : number(text.substr(colon + 1), 1, days);
@@ -145,8 +141,8 @@ std::optional<Refusal> readConstraints(const FixtureChoices& o, Plan& plan)
             return Refusal{FixtureField::Away, unknownTeam(text.substr(0, colon))};
         r.awayWishes.push_back({*team, *day});
     }
-    if (!trimmed(o.seed).empty()) {
-        const std::string t = trimmed(o.seed);
+    if (!trimmedWord(o.seed).empty()) {
+        const std::string t = trimmedWord(o.seed);
         if (t.size() > 19 || t.find_first_not_of("0123456789") != std::string::npos)
             return Refusal{FixtureField::Seed, w1252("nombre attendu : ") + o.seed};
         r.seed = std::stoull(t);
@@ -156,14 +152,14 @@ std::optional<Refusal> readConstraints(const FixtureChoices& o, Plan& plan)
 
 std::optional<Refusal> readDates(const FixtureChoices& o, Plan& plan)
 {
-    const bool start = !trimmed(o.start).empty();
-    const bool every = !trimmed(o.every).empty();
+    const bool start = !trimmedWord(o.start).empty();
+    const bool every = !trimmedWord(o.every).empty();
     std::vector<std::string> skipped;
     for (const std::string& text : o.skipped)
-        if (!trimmed(text).empty())
+        if (!trimmedWord(text).empty())
             skipped.push_back(text);
     if (start) {
-        plan.dates.start = parseFixtureDate(trimmed(o.start));
+        plan.dates.start = parseFixtureDate(trimmedWord(o.start));
         if (!plan.dates.start)
             return Refusal{FixtureField::Start, w1252("date JJ-MM-AAAA qui existe attendue : ") + o.start};
     }
@@ -174,7 +170,7 @@ std::optional<Refusal> readDates(const FixtureChoices& o, Plan& plan)
         plan.dates.every = *days;
     }
     for (const std::string& text : skipped) {
-        const auto day = parseFixtureDate(trimmed(text));
+        const auto day = parseFixtureDate(trimmedWord(text));
         if (!day)
             return Refusal{FixtureField::Skip, w1252("date JJ-MM-AAAA qui existe attendue : ") + text};
         plan.dates.skipped.push_back(*day);
@@ -211,7 +207,7 @@ FixtureSeason buildFixtureSeason(const FixtureChoices& choices)
         season.reason = r.reason;
         return season;
     };
-    season.title = trimmed(choices.title);
+    season.title = trimmedWord(choices.title);
     if (season.title.size() > TitleText::capacity)
         return refuse({FixtureField::Title, w1252("titre trop long (80 caractères au plus)")});
     Plan plan;
