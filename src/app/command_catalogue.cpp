@@ -95,6 +95,7 @@ const CommandEntry CommandTable::rows[] = {
     view(V::PointsRace,            Menu::Display),
     view(V::PositionsGrid,         Menu::Display),
     view(V::Outlook,               Menu::Display),
+    view(V::Chances,               Menu::Display),
     view(V::SeasonCheck,           Menu::Display),
     view(V::History,               Menu::Display, separator),
     view(V::Calendar,              Menu::DisplayCalendar, separator),
