@@ -32,21 +32,10 @@ std::pair<int, int> meetingPoints(const Championship& c, std::string_view a, std
             const bool aAtHome = namesEqual(a, home) && namesEqual(b, away);
             if (!aAtHome && !(namesEqual(b, home) && namesEqual(a, away)))
                 continue;
-            const MatchOutcome o = matchOutcome(c, d, m, aAtHome ? a : b);
-            int& h = aAtHome ? pointsA : pointsB;
-            int& v = aAtHome ? pointsB : pointsA;
-            if (o.word == wordWin) {
-                h += c.winPoints;
-                if (c.slotGoals[d][m][2] != forfeitGoals)
-                    v += c.lossPoints;
-            } else if (o.word == wordDraw) {
-                h += c.drawPoints;
-                v += c.drawPoints;
-            } else if (o.word == wordLoss) {
-                h += c.lossPoints;
-                v += c.winPoints;
-            } else if (o.word == wordForfeit) {
-                v += c.winPoints;
+            if (c.slotGoals[d][m][1] != notPlayedGoals) {
+                const SlotResult meeting = slotResult(c.slotGoals[d][m][1], c.slotGoals[d][m][2]);
+                (aAtHome ? pointsA : pointsB) += pointsFor(meeting.home, c);
+                (aAtHome ? pointsB : pointsA) += pointsFor(meeting.away, c);
             }
             break;
         }
@@ -144,9 +133,8 @@ std::vector<TieBoundary> standingsBoundaries(const Championship& c, const TeamTa
     return boundaries;
 }
 
-std::string explainBoundary(const Championship& c, const TeamTable& rows, int p, const TieBoundary& boundary)
+std::string explainBoundary(const TeamTable& rows, int p, const TieBoundary& boundary)
 {
-    (void)c;
     const std::string a = rows[p].name.str();
     const std::string b = rows[p + 1].name.str();
     std::string text = a + (boundary.sharedPlace ? " et " : " devant ") + b + " : " +
@@ -181,7 +169,7 @@ std::vector<std::string> explainStandings(const Championship& c, const TeamTable
     std::vector<std::string> lines;
     for (int p = 1; p + 1 <= rowCount(c) && p < static_cast<int>(boundaries.size()); ++p)
         if (boundaries[static_cast<std::size_t>(p)].levelOnPoints)
-            lines.push_back(explainBoundary(c, rows, p, boundaries[static_cast<std::size_t>(p)]));
+            lines.push_back(explainBoundary(rows, p, boundaries[static_cast<std::size_t>(p)]));
     return lines;
 }
 
@@ -195,11 +183,11 @@ std::string explainRow(const Championship& c, const TeamTable& rows, int p, bool
     std::string text;
     // Every neighbour level on points, upwards and downwards, nearest first.
     for (int q = p - 1; q >= 1 && boundaries[static_cast<std::size_t>(q)].levelOnPoints; --q)
-        text = explainBoundary(c, rows, q, boundaries[static_cast<std::size_t>(q)]) +
+        text = explainBoundary(rows, q, boundaries[static_cast<std::size_t>(q)]) +
                (text.empty() ? "" : "\n") + text;
     for (int q = p; q < n && boundaries[static_cast<std::size_t>(q)].levelOnPoints; ++q)
         text +=
-            (text.empty() ? "" : "\n") + explainBoundary(c, rows, q, boundaries[static_cast<std::size_t>(q)]);
+            (text.empty() ? "" : "\n") + explainBoundary(rows, q, boundaries[static_cast<std::size_t>(q)]);
     if (text.empty())
         text = rows[p].name.str() + w1252(" n'est à égalité de points avec aucune équipe voisine.");
     return text;
