@@ -23,7 +23,7 @@ int teamIndexIn(const Championship& standings, std::string_view name)
 }
 
 // What a played slot gave, forfeits by the rules' scale.
-struct SlotResult {
+struct PlayedSlot {
     int home = -1;
     int away = -1;
     int homeGoals = 0;
@@ -42,7 +42,7 @@ template <class Visit> void forEachPlayed(const Championship& standings, const C
             const auto& goals = c.slotGoals[d][m];
             if (goals[1] == notPlayedGoals)
                 continue;
-            SlotResult r;
+            PlayedSlot r;
             r.home = teamIndexIn(standings, c.slotTeams[d][m][1].view());
             r.away = teamIndexIn(standings, c.slotTeams[d][m][2].view());
             if (r.home < 0 || r.away < 0 || r.home == r.away)
@@ -319,7 +319,7 @@ SimulatedSeasons::SimulatedSeasons(const Championship& c, const GoalsModel& mode
         b.wins = row.won;
         b.played = row.played;
     }
-    forEachPlayed(standings, c, [&](const SlotResult& r) {
+    forEachPlayed(standings, c, [&](const PlayedSlot& r) {
         Tally& away = s.base[static_cast<std::size_t>(r.away)];
         away.awayGoals += r.awayGoals;
         away.awayWins += r.awayPoints == c.winPoints && (r.forfeit || r.awayGoals > r.homeGoals) ? 1 : 0;
@@ -363,7 +363,7 @@ const std::vector<PlayedMatch>& SimulatedSeasons::lastResults() const
 std::vector<PlayedMatch> playedMatches(const Championship& standings, const Championship& c)
 {
     std::vector<PlayedMatch> played;
-    forEachPlayed(standings, c, [&](const SlotResult& r) {
+    forEachPlayed(standings, c, [&](const PlayedSlot& r) {
         if (!r.forfeit)
             played.push_back({r.home, r.away, r.homeGoals, r.awayGoals});
     });
