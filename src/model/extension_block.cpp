@@ -254,6 +254,8 @@ ExtensionContents readExtensionBlock(std::string_view bytes)
     bool unknown = false;
     bool opened = false;
     bool closed = false;
+    bool rulesRead = false;
+    bool historyRead = false;
     std::size_t keptSize = 0;
     while (!bytes.empty()) {
         if (bytes.size() < recordHeaderSize + checksumSize) {
@@ -293,16 +295,24 @@ ExtensionContents readExtensionBlock(std::string_view bytes)
             } else {
                 unknown = true;
             }
+        } else if ((tag == rulesTag && rulesRead) || (tag == historyTag && historyRead)) {
+            // No writer makes two: the first stays, and the second is said rather than
+            // replacing it in silence.
+            damaged = true;
         } else if (tag == rulesTag && version == rulesVersion) {
-            if (auto rules = readRulesRecord(payload))
+            if (auto rules = readRulesRecord(payload)) {
                 contents.rules = std::move(*rules);
-            else
+                rulesRead = true;
+            } else {
                 damaged = true;
+            }
         } else if (tag == historyTag && version == historyVersion) {
-            if (auto history = decodeChangeHistory(payload))
+            if (auto history = decodeChangeHistory(payload)) {
                 contents.history = std::move(*history);
-            else
+                historyRead = true;
+            } else {
                 damaged = true;
+            }
         } else {
             // A newer version of a record this program writes anew from what it holds: kept,
             // it would stand beside the rewritten one and contradict it.
