@@ -26,8 +26,8 @@ std::optional<ParsedArguments> parseArguments(std::span<const OptionSpec> option
         const std::string& word = words[i];
         // "--" ends the options: what follows is positional, a file named "-x.vrp" too.
         if (word == "--") {
-            parsed.positional.insert(parsed.positional.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                     words.end());
+            parsed.positional.insert(parsed.positional.end(),
+                                     words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
             break;
         }
         // "--name=VALUE" names the option before "="; a short option takes no "=".
