@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -31,7 +32,14 @@ struct Translation {
 struct Language {
     std::string code;
     bool pseudo = false;
-    std::map<std::string, Translation, std::less<>> texts;
+    const char* po = nullptr; // the built-in catalogue, read at the first look-up
+    mutable std::once_flag read;
+    mutable std::map<std::string, Translation, std::less<>> texts;
+
+    Language(std::string languageCode, bool isPseudo, const char* catalogue)
+        : code(std::move(languageCode)), pseudo(isPseudo), po(catalogue)
+    {
+    }
 };
 
 std::string keyOf(std::string_view context, std::string_view french)
@@ -42,23 +50,15 @@ std::string keyOf(std::string_view context, std::string_view french)
     return key;
 }
 
-const std::vector<Language>& languages()
+const std::deque<Language>& languages()
 {
-    static const std::vector<Language> all = [] {
-        std::vector<Language> list;
-        list.push_back({std::string(sourceLanguage), false, {}});
-        list.push_back({std::string(pseudoLanguage), true, {}});
-        for (int i = 0; i < detail::builtInCatalogueCount; ++i) {
-            Language language{detail::builtInCatalogues[i].code, false, {}};
-            for (CatalogueEntry& entry : parseCatalogue(detail::builtInCatalogues[i].po)) {
-                if (entry.translation.empty())
-                    continue;
-                std::string bytes = utf8ToWindows1252(entry.translation);
-                language.texts[keyOf(entry.context, entry.french)] = {std::move(entry.translation),
-                                                                      std::move(bytes)};
-            }
-            list.push_back(std::move(language));
-        }
+    // Only the codes: a program that stays in French never reads a catalogue.
+    static const std::deque<Language> all = [] {
+        std::deque<Language> list;
+        list.emplace_back(std::string(sourceLanguage), false, nullptr);
+        list.emplace_back(std::string(pseudoLanguage), true, nullptr);
+        for (int i = 0; i < detail::builtInCatalogueCount; ++i)
+            list.emplace_back(detail::builtInCatalogues[i].code, false, detail::builtInCatalogues[i].po);
         return list;
     }();
     return all;
@@ -87,6 +87,17 @@ const Language& currentOrSource()
 // The UTF-8 translation, or nullptr for French (and a missing text, noted).
 const Translation* lookUp(const Language& language, std::string_view context, std::string_view french)
 {
+    std::call_once(language.read, [&language] {
+        if (language.po == nullptr)
+            return;
+        for (CatalogueEntry& entry : parseCatalogue(language.po)) {
+            if (entry.translation.empty())
+                continue;
+            std::string bytes = utf8ToWindows1252(entry.translation);
+            language.texts[keyOf(entry.context, entry.french)] = {std::move(entry.translation),
+                                                                  std::move(bytes)};
+        }
+    });
     const std::string key = keyOf(context, french);
     const auto found = language.texts.find(key);
     if (found != language.texts.end())
