@@ -7,6 +7,7 @@
 #include "model/competition_rules.h"
 #include "model/match_text.h"
 #include "model/text.h"
+#include "support/official_table.h"
 
 #include <gtest/gtest.h>
 
@@ -37,22 +38,13 @@ struct TableRow {
 // A `.table.txt`: position, name, played, won, drawn, lost, for, against, points, deduction.
 std::vector<TableRow> officialTable(const std::string& path)
 {
-    std::istringstream in(test::readFileBytes(path));
     std::vector<TableRow> rows;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::vector<std::string> words;
-        for (std::string word; fields >> word;)
-            words.push_back(word);
+    for (const test::OfficialRow& official : test::readOfficialTable(path, 8)) {
         TableRow row;
-        row.position = std::stoi(words.front());
-        for (std::size_t i = 1; i + 8 < words.size(); ++i)
-            row.name += (i > 1 ? " " : "") + words[i];
-        for (int k = 0; k < 7; ++k)
-            row.numbers[k] = std::stoi(words[words.size() - 8 + k]);
-        row.deducted = -std::stoi(words.back());
+        row.position = official.position;
+        row.name = official.name;
+        std::copy(official.figures.begin(), official.figures.begin() + 7, row.numbers.begin());
+        row.deducted = -official.figures.back();
         row.numbers[6] += row.deducted; // the file holds no deduction
         rows.push_back(row);
     }
