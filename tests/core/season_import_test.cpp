@@ -810,3 +810,52 @@ TEST(SeasonTextExport, KeepsTheRulesAndDeductions)
 
 } // namespace
 } // namespace scorivel
+
+namespace scorivel {
+namespace {
+
+TEST(ForeignSeasonBytes, NulIsRefusedAndWindows1252IsReadWithAWarning)
+{
+    const std::string csvHeader = "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n";
+    const std::string latin = "\xC9vert\xF3n"; // "Évertón" in Windows-1252 (and Latin-1)
+    const struct {
+        const char* label;
+        std::string bytes;
+    } latinFiles[] = {
+        {"csv", csvHeader + "E0,05/08/23," + latin + ",Lens,1,0\nE0,12/08/23,Lens," + latin + ",2,2\n"},
+        {"footballtxt",
+         "= T\nMatchday 1\n  " + latin + "  1-0  Lens\nMatchday 2\n  Lens  2-2  " + latin + "\n"},
+        {"json", "{\"matches\": [{\"round\": \"1\", \"team1\": \"" + latin +
+                     "\", \"team2\": \"Lens\", \"score\": {\"ft\": [1, 0]}}]}"},
+    };
+    for (const auto& k : latinFiles) {
+        SCOPED_TRACE(k.label);
+        const auto c = freshRecord();
+        const SeasonImportResult read = importSeasonFile(k.bytes, {}, *c);
+        ASSERT_TRUE(read.ok) << read.where << ": " << read.error;
+        ASSERT_FALSE(read.warnings.empty());
+        EXPECT_EQ(read.warnings.front(),
+                  "le fichier n'est pas en UTF-8 : il est lu comme du Windows-1252 (Latin-1)");
+        bool found = false;
+        for (int t = 1; t <= c->teamCount; ++t)
+            found = found || c->teams[t].name.view() == latin;
+        EXPECT_TRUE(found) << "no letter dropped";
+    }
+
+    const std::pair<const char*, std::string> nul[] = {
+        {"csv",
+         csvHeader + "E0,05/08/23,Lens,Metz,1,0\nE0,12/08/23," + std::string("Me\0tz", 5) + ",Lens,2,2\n"},
+        {"footballtxt", std::string("= T\nMatchday 1\n  Lens  1-0  Me\0tz\n", 33)},
+    };
+    for (const auto& [label, bytes] : nul) {
+        SCOPED_TRACE(label);
+        const auto c = freshRecord();
+        const SeasonImportResult read = importSeasonFile(bytes, {}, *c);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.error, "octet nul : ce n'est pas un fichier texte");
+        EXPECT_EQ(read.where, "ligne 3");
+    }
+}
+
+} // namespace
+} // namespace scorivel
