@@ -57,6 +57,8 @@ QUrl HelpWindow::pageOf(int context)
         return QUrl(QStringLiteral("qrc:/help/equipes.html"));
     case 12:
         return QUrl(QStringLiteral("qrc:/help/points.html"));
+    case 16:
+        return QUrl(QStringLiteral("qrc:/help/reglement.html"));
     default:
         return QUrl(QStringLiteral("qrc:/help/index.html"));
     }

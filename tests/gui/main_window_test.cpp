@@ -639,12 +639,24 @@ void MainWindowTest::helpOpensAtItsPage()
     QCOMPARE(HelpWindow::pageOf(5).fileName(), QStringLiteral("equipes.html"));
     QCOMPARE(HelpWindow::pageOf(12).fileName(), QStringLiteral("points.html"));
     QCOMPARE(HelpWindow::pageOf(15).fileName(), QStringLiteral("index.html"));
+    QCOMPARE(HelpWindow::pageOf(16).fileName(), QStringLiteral("reglement.html"));
     QCOMPARE(HelpWindow::pageOf(0).fileName(), QStringLiteral("aide.html"));
     makeWindow(); // loads the resources
-    for (int context : {0, 3, 5, 12, 15}) {
+    for (int context : {0, 3, 5, 12, 15, 16}) {
         QFile page(QStringLiteral(":") + HelpWindow::pageOf(context).path());
         QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
         QVERIFY(page.readAll().contains("lang=\"fr\""));
+    }
+    // Every page the help links to is in the program.
+    for (const QString& name : QDir(QStringLiteral(":/help")).entryList()) {
+        QFile page(QStringLiteral(":/help/") + name);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        static const QRegularExpression link(QStringLiteral("href=\"([a-z]+\\.html)"));
+        for (auto match = link.globalMatch(text); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(name + " -> " + target));
+        }
     }
     HelpWindow help;
     help.showContext(12);
