@@ -38,7 +38,7 @@ TEST(RulesDialogTest, ShowsTheRulesOfTheChampionship)
     RecordingPlatform platform;
     RulesDialog dialog(platform, c);
     const auto choices = dialog.presetChoices();
-    ASSERT_EQ(choices.size(), 12u);
+    ASSERT_EQ(choices.size(), 13u);
     EXPECT_EQ(choices[static_cast<std::size_t>(dialog.presetIndex())].substr(0, 11), "fff-amateur");
     EXPECT_EQ(choices.back(), w1252("Personnalisé"));
     EXPECT_EQ(dialog.criteriaLines().front(), w1252("points en confrontations directes"));
@@ -133,12 +133,10 @@ TEST(RulesDialogTest, BadFieldsKeepTheDialogOpen)
     }
 }
 
-class RulesCommandsTest : public ::testing::Test {
+class RulesCommandsTest : public windowfakes::ControllerTest {
 protected:
-    RulesCommandsTest() : settings(dir.file("scorivel.ini"))
+    RulesCommandsTest()
     {
-        controller = std::make_unique<MainController>(platform, dialogs, settings, view);
-        view.championship = &c();
         controller->setupWindow(std::nullopt);
         dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
         controller->command(CommandId::TeamNames);
@@ -149,19 +147,11 @@ protected:
         c().modified = false;
     }
 
-    Championship& c() { return controller->championship(); }
     void paint()
     {
         RecordingSurface surface;
         controller->paint(surface);
     }
-
-    windowfakes::TempDir dir;
-    SettingsFile settings;
-    RecordingPlatform platform;
-    ScriptedDialogs dialogs;
-    FakeView view;
-    std::unique_ptr<MainController> controller;
 };
 
 TEST_F(RulesCommandsTest, ChangingTheRulesMarksTheChampionshipAndRecomputes)
