@@ -32,7 +32,21 @@ struct Language {
     std::string code;
     bool pseudo = false;
     std::map<std::string, Translation, std::less<>> texts;
+    std::string name;
 };
+
+// A header field of a .po file ("Language-Name: English").
+std::string headerField(std::string_view po, std::string_view field)
+{
+    const std::string key = "\"" + std::string(field) + ": ";
+    const std::size_t at = po.find(key);
+    if (at == std::string_view::npos)
+        return {};
+    const std::size_t start = at + key.size();
+    const std::size_t end = po.find_first_of("\\\"\n", start);
+    return std::string(
+        po.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+}
 
 std::string keyOf(std::string_view context, std::string_view french)
 {
@@ -46,10 +60,13 @@ const std::vector<Language>& languages()
 {
     static const std::vector<Language> all = [] {
         std::vector<Language> list;
-        list.push_back({std::string(sourceLanguage), false, {}});
-        list.push_back({std::string(pseudoLanguage), true, {}});
+        list.push_back({std::string(sourceLanguage), false, {}, "Français"});
+        list.push_back({std::string(pseudoLanguage), true, {}, "Pseudo"});
         for (int i = 0; i < detail::builtInCatalogueCount; ++i) {
-            Language language{detail::builtInCatalogues[i].code, false, {}};
+            Language language{detail::builtInCatalogues[i].code,
+                              false,
+                              {},
+                              headerField(detail::builtInCatalogues[i].po, "Language-Name")};
             for (CatalogueEntry& entry : parseCatalogue(detail::builtInCatalogues[i].po)) {
                 if (entry.translation.empty())
                     continue;
@@ -311,6 +328,27 @@ std::string txUtf8(std::string_view context, std::string_view french)
         return std::string(french);
     const Translation* translation = lookUp(language, context, french);
     return translation != nullptr ? translation->utf8 : std::string(french);
+}
+
+std::optional<std::string> findTranslationUtf8(std::string_view context, std::string_view french)
+{
+    const Language& language = currentOrSource();
+    if (language.pseudo)
+        return pseudoText(french);
+    const auto found = language.texts.find(keyOf(context, french));
+    if (found == language.texts.end())
+        return std::nullopt;
+    return found->second.utf8;
+}
+
+std::string languageName(std::string_view code)
+{
+    if (code == sourceLanguage)
+        return "Français";
+    const Language* language = findLanguage(code);
+    if (language != nullptr && !language->name.empty())
+        return language->name;
+    return std::string(code);
 }
 
 std::vector<std::string> takeMissingTexts()

@@ -2,10 +2,13 @@
 
 #include "app/command_id.h"
 #include "app/export_command.h"
+#include "model/settings.h"
+#include "model/translation.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_surface.h"
 #include "qt/qt_text.h"
+#include "qt/qt_translation.h"
 #include "qt/view_area.h"
 #include "qt/view_printer.h"
 #include "qt/window_sizing.h"
@@ -13,6 +16,7 @@
 #include "views/view_export.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
@@ -31,6 +35,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <vector>
 
 static void initialiseResources()
@@ -168,10 +173,19 @@ constexpr MenuLine viewPopup[] = {
     item(0, CommandId::WhyThisRank, "&Pourquoi ce rang ?"),
 };
 
-QString menuTextOf(int view)
+// The French text an action or a menu was made from, so that a change of language can
+// translate it again.
+const char* const frenchProperty = "scorivelFrench";
+
+const char* menuTextOf(int view)
 {
-    const std::string_view text = findView(view)->menuText;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return findView(view)->menuText.data();
+}
+
+QString shownMenuText(QObject* item, const char* french)
+{
+    item->setProperty(frenchProperty, QString::fromUtf8(french));
+    return interfaceText(french);
 }
 
 // Builds the lines into a menu bar or a pop-up menu.
@@ -184,19 +198,25 @@ void buildMenuLines(const Lines& lines, QWidget* root, OnItem onItem)
     for (const MenuLine& line : lines) {
         open.resize(static_cast<std::size_t>(line.depth));
         QMenu* into = line.depth == 0 ? rootMenu : open.back();
-        const QString text = line.text != nullptr ? QString::fromUtf8(line.text) : menuTextOf(line.command);
+        const char* french = line.text != nullptr ? line.text : menuTextOf(line.command);
         if (line.command == -1) {
             if (into != nullptr)
                 into->addSeparator();
             else if (rootBar != nullptr)
                 rootBar->addSeparator();
         } else if (line.command == 0) {
+            QMenu* menu = nullptr;
             if (into != nullptr)
-                open.push_back(into->addMenu(text));
+                menu = into->addMenu(QString());
             else if (rootBar != nullptr)
-                open.push_back(rootBar->addMenu(text));
+                menu = rootBar->addMenu(QString());
+            if (menu != nullptr) {
+                menu->setTitle(shownMenuText(menu->menuAction(), french));
+                open.push_back(menu);
+            }
         } else if (into != nullptr) {
-            QAction* action = into->addAction(text);
+            QAction* action = into->addAction(QString());
+            action->setText(shownMenuText(action, french));
             action->setData(line.command);
             onItem(line.command, action);
         }
@@ -281,6 +301,7 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
     buildMenu();
     sizing_ = new WindowSizing(*this, *view_);
     addZoomMenu();
+    addLanguageMenu();
     connect(view_, &ViewArea::zoomShown, this, [this] { showModified(); });
     setAcceptDrops(true);
 }
@@ -338,18 +359,75 @@ void MainWindow::addZoomMenu()
 {
     // Affichage: the sizing's own actions, so that menu and keys do the same.
     for (QAction* top : menuBar()->actions()) {
-        if (top->menu() == nullptr || top->text() != QStringLiteral("&Affichage"))
+        if (top->menu() == nullptr ||
+            top->property(frenchProperty).toString() != QStringLiteral("&Affichage"))
             continue;
         top->menu()->addSeparator();
-        QMenu* zoom = top->menu()->addMenu(QStringLiteral("&Zoom"));
+        QMenu* zoom = top->menu()->addMenu(QString());
+        zoom->setTitle(shownMenuText(zoom->menuAction(), "&Zoom"));
         zoom->setObjectName(QStringLiteral("zoomMenu"));
-        sizing_->zoomInAction()->setText(QStringLiteral("&Agrandir"));
-        sizing_->zoomOutAction()->setText(QStringLiteral("&Réduire"));
-        sizing_->resetZoomAction()->setText(QStringLiteral("&Taille normale"));
+        sizing_->zoomInAction()->setText(shownMenuText(sizing_->zoomInAction(), "&Agrandir"));
+        sizing_->zoomOutAction()->setText(shownMenuText(sizing_->zoomOutAction(), "&Réduire"));
+        sizing_->resetZoomAction()->setText(shownMenuText(sizing_->resetZoomAction(), "&Taille normale"));
         zoom->addAction(sizing_->zoomInAction());
         zoom->addAction(sizing_->zoomOutAction());
         zoom->addAction(sizing_->resetZoomAction());
     }
+}
+
+void MainWindow::addLanguageMenu()
+{
+    // Options › Langue: the system's language, or one of the catalogues, remembered.
+    for (QAction* top : menuBar()->actions()) {
+        if (top->menu() == nullptr || top->property(frenchProperty).toString() != QStringLiteral("&Options"))
+            continue;
+        top->menu()->addSeparator();
+        QMenu* menu = top->menu()->addMenu(QString());
+        menu->setTitle(shownMenuText(menu->menuAction(), "&Langue"));
+        menu->setObjectName(QStringLiteral("languageMenu"));
+        auto* group = new QActionGroup(menu);
+        const std::string chosen = readLanguageSetting(*settings_);
+        const auto add = [&](const QString& text, const std::string& code) {
+            QAction* action = menu->addAction(text);
+            action->setCheckable(true);
+            action->setChecked(code == chosen || (code.empty() && !isAvailableLanguage(chosen)));
+            action->setData(QString::fromStdString(code));
+            group->addAction(action);
+            connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+            return action;
+        };
+        QAction* system = add(QString(), std::string());
+        system->setText(shownMenuText(system, "Langue du &système"));
+        system->setObjectName(QStringLiteral("systemLanguage"));
+        for (const std::string& code : availableLanguages())
+            if (code != pseudoLanguage || chosen == pseudoLanguage)
+                add(QString::fromStdString(languageName(code)), code)
+                    ->setObjectName(QStringLiteral("language_") + QString::fromStdString(code));
+    }
+}
+
+void MainWindow::chooseLanguage(const std::string& code)
+{
+    writeLanguageSetting(*settings_, code);
+    chooseInterfaceLanguage(startingInterfaceLanguage(code));
+    retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    const std::function<void(QWidget*)> visit = [&](QWidget* widget) {
+        for (QAction* action : widget->actions()) {
+            const QVariant french = action->property(frenchProperty);
+            if (french.isValid())
+                action->setText(interfaceText(french.toString().toUtf8().constData()));
+            if (action->menu() != nullptr)
+                visit(action->menu());
+        }
+    };
+    visit(menuBar());
+    // The views' texts are made when they are computed.
+    controller_->championship().recomputeNeeded = true;
+    view_->update();
 }
 
 std::unique_ptr<QMenu> MainWindow::buildViewPopup(QWidget* parent)
