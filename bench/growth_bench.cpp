@@ -57,7 +57,7 @@ void BM_TableAfterEachMatchday(benchmark::State& state)
         c->rules = rulesFromPreset(RulesPreset::UefaGroups2021);
     computeOverallStandings(*c);
     if (view != 0) {
-        chooseView(*c, *findView(view));
+        chooseView(*c, *findView(static_cast<ViewId>(view)));
         computeView(*c);
     }
     for (auto _ : state) {

@@ -78,11 +78,11 @@ void BM_RecomputeView(benchmark::State& state)
 {
     const auto c = makeTiedSeason(state.range(1) == 0 ? Results::Draws : Results::Cyclic);
     const bool stale = state.range(2) != 0;
-    c->currentView = static_cast<int>(state.range(0));
+    c->currentView = static_cast<scorivel::ViewId>(state.range(0));
     // Each overall computation starts from the first order again, so that its sort has the
     // same rows to move every time.
     const scorivel::TeamTable firstOrder = c->teams;
-    const bool overall = stale || c->currentView == 311;
+    const bool overall = stale || c->currentView == scorivel::ViewId::OverallStandings;
     scorivel::computeOverallStandings(*c);
     for (auto _ : state) {
         if (overall)
@@ -119,7 +119,7 @@ void BM_RecomputeViewWithRules(benchmark::State& state)
 {
     const auto c = makeTiedSeason(state.range(1) == 0 ? Results::Draws : Results::Cyclic);
     c->rules = scorivel::rulesFromPreset(static_cast<scorivel::RulesPreset>(state.range(2)));
-    c->currentView = static_cast<int>(state.range(0));
+    c->currentView = static_cast<scorivel::ViewId>(state.range(0));
     const scorivel::TeamTable firstOrder = c->teams;
     for (auto _ : state) {
         c->teams = firstOrder;

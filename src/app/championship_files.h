@@ -20,7 +20,7 @@ struct ChampionshipRead {
 // user.
 ChampionshipRead readChampionshipFile(Championship& c, Platform& platform);
 
-// Writes c.fileName safely; shows "Enregistrement du fichier impossible." when it fails.
+// Writes c.fileName safely; shows the file and the cause when it fails.
 bool writeChampionshipFile(const Championship& c, Platform& platform);
 
 } // namespace scorivel

@@ -13,9 +13,9 @@ void resetWithSettings(CommandContext& ctx)
 
 void viewCommand(CommandContext& ctx, ViewId view)
 {
-    ctx.c.currentView = viewNumber(view);
-    ctx.view.setCommandEnabled(commandNumber(CommandId::Print), true);
-    ctx.view.setCommandEnabled(commandNumber(CommandId::Export), true);
+    ctx.c.currentView = view;
+    ctx.view.setCommandEnabled(CommandId::Print, true);
+    ctx.view.setCommandEnabled(CommandId::Export, true);
     ctx.view.requestRepaint(true);
 }
 

@@ -2,11 +2,14 @@
 
 #include "model/view_id.h"
 
+#include <compare>
+
 namespace scorivel {
 
-// The commands of the main window's menu and of its pop-up menu, by their numbers. A
-// view's command has the view's number.
+// The commands of the main window's menus that show no view. The numbers are the menu
+// items' own; a view's command has the view's number.
 enum class CommandId : int {
+    None = 0,
     New = 101,
     Open = 102,
     Save = 103,
@@ -42,14 +45,24 @@ enum class CommandId : int {
     WhyThisRank = 906,
 };
 
-constexpr int commandNumber(CommandId command)
-{
-    return static_cast<int>(command);
-}
+// One command of the menus: a view's, or one of the others. Made only from those two
+// enumerations, so no bare number reaches a handler or the window.
+class Command {
+public:
+    constexpr Command(CommandId id) : id_(id) {}
+    constexpr Command(ViewId view) : view_(view) {}
 
-constexpr int commandNumber(ViewId view)
-{
-    return static_cast<int>(view);
-}
+    constexpr bool isView() const { return view_ != ViewId::None; }
+    constexpr ViewId view() const { return view_; }
+    constexpr CommandId id() const { return id_; }
+    // For messages and the tests' diagnostics only.
+    constexpr int number() const { return isView() ? static_cast<int>(view_) : static_cast<int>(id_); }
+
+    friend constexpr auto operator<=>(const Command&, const Command&) = default;
+
+private:
+    CommandId id_ = CommandId::None;
+    ViewId view_ = ViewId::None;
+};
 
 } // namespace scorivel

@@ -2,6 +2,7 @@
 
 #include "app/command_context.h"
 #include "model/byte_sink.h"
+#include "model/message_text.h"
 #include "model/safe_file.h"
 #include "model/text.h"
 #include "views/season_charts.h"
@@ -163,6 +164,12 @@ bool writeChartPicture(Championship& c, Platform& platform, const std::string& p
 std::string exportWriteFailureText()
 {
     return w1252("Le fichier n'a pas pu être écrit sur le disque");
+}
+
+std::string exportWriteFailureText(const std::string& path)
+{
+    return w1252("Le fichier « ") + pathInMessage(path) + w1252(" » n'a pas pu être écrit : ") +
+           w1252(lastWriteFailureCause()) + ".";
 }
 
 void reportExportWriteFailure(Platform& platform)

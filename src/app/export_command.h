@@ -29,6 +29,8 @@ void exportToChosenFile(Championship& c, Platform& platform, const std::function
 
 // "Le fichier n'a pas pu être écrit sur le disque", Windows-1252.
 std::string exportWriteFailureText();
+// The same naming the file and the cause of this thread's last failed write.
+std::string exportWriteFailureText(const std::string& path);
 // That text in a box, caption "Erreur", stop icon.
 void reportExportWriteFailure(Platform& platform);
 

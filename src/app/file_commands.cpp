@@ -1,6 +1,7 @@
 #include "app/file_commands.h"
 
 #include "app/championship_files.h"
+#include "app/command_catalogue.h"
 #include "engine/season_import.h"
 #include "model/championship_file.h"
 #include "model/file_io.h"
@@ -26,8 +27,8 @@ FileDialogRequest championshipDialog(std::string title, std::string pattern)
 // Enables what a championship read from a file allows and shows its overall standings.
 void showReadChampionship(CommandContext& ctx)
 {
-    ctx.view.setCommandEnabled(201, true);
-    ctx.view.setCommandEnabled(104, true);
+    ctx.view.setCommandEnabled(CommandId::ResultsEntry, true);
+    ctx.view.setCommandEnabled(CommandId::SaveAs, true);
     if (ctx.c.hasResults)
         enableViewCommands(ctx.view);
     showOverallStandings(ctx);
@@ -145,7 +146,7 @@ bool FileCommands::writeAndRetitle()
         return false;
     ctx_.c.modified = false;
     ctx_.view.setTitle(windowTitle(lowerCaseName(titleName_)));
-    ctx_.view.setCommandEnabled(103, false);
+    ctx_.view.setCommandEnabled(CommandId::Save, false);
     tell(onSaved);
     return true;
 }
@@ -223,7 +224,7 @@ void FileCommands::importFile(const std::string& path)
     ctx_.c.modified = true;
     titleName_.clear();
     ctx_.view.setTitle(windowTitle(""));
-    ctx_.view.setCommandEnabled(103, true);
+    ctx_.view.setCommandEnabled(CommandId::Save, true);
     showReadChampionship(ctx_);
     tell(onImported);
 }

@@ -1,6 +1,6 @@
 #include "app/main_controller.h"
 
-#include "app/command_id.h"
+#include "app/command_catalogue.h"
 #include "app/export_command.h"
 #include "app/rank_explanation.h"
 #include "app/row_selection.h"
@@ -25,59 +25,14 @@ MainController::MainController(Platform& platform, Dialogs& dialogs, SettingsFil
     files_.onImported = [this] { undo_.documentImported(); };
 }
 
-MainController::Handler MainController::handlerOf(int number)
+bool MainController::command(Command command)
 {
-    static const std::map<CommandId, Handler> table{
-        {CommandId::New, &MainController::newChampionship},
-        {CommandId::Open, &MainController::openChampionship},
-        {CommandId::Save, &MainController::saveChampionship},
-        {CommandId::SaveAs, &MainController::saveChampionshipAs},
-        {CommandId::Import, &MainController::importChampionship},
-        {CommandId::Export, &MainController::exportView},
-        {CommandId::Print, &MainController::printView},
-        {CommandId::Quit, &MainController::closeWindow},
-        {CommandId::ResultsEntry, &MainController::resultsEntry},
-        {CommandId::TeamNames, &MainController::teamNames},
-        {CommandId::Title, &MainController::title},
-        {CommandId::HypotheticalResults, &MainController::hypotheticalResults},
-        {CommandId::KeepHypotheticalResults, &MainController::keepHypotheticalResults},
-        {CommandId::LeaveHypotheticalResults, &MainController::leaveHypotheticalResults},
-        {CommandId::Undo, &MainController::undo},
-        {CommandId::Redo, &MainController::redo},
-        {CommandId::MatchdayResults, &MainController::matchdayResults},
-        {CommandId::MatchSearch, &MainController::matchSearch},
-        {CommandId::Points, &MainController::points},
-        {CommandId::Colours, &MainController::colours},
-        {CommandId::Rules, &MainController::rules},
-        {CommandId::HelpIndex, &MainController::helpIndex},
-        {CommandId::HelpOnHelp, &MainController::helpOnHelp},
-        {CommandId::About, &MainController::about},
-        {CommandId::PopupHomeResults, &MainController::popupView},
-        {CommandId::PopupAwayResults, &MainController::popupView},
-        {CommandId::PopupTeamInformation, &MainController::popupView},
-        {CommandId::PopupHomeTeamInformation, &MainController::popupView},
-        {CommandId::PopupAwayTeamInformation, &MainController::popupView},
-        {CommandId::WhyThisRank, &MainController::whyThisRank},
-    };
-    if (findView(number) != nullptr)
-        return &MainController::showView;
-    const auto found = table.find(static_cast<CommandId>(number));
-    return found == table.end() ? nullptr : found->second;
-}
-
-bool MainController::command(int number)
-{
-    const Handler handler = handlerOf(number);
-    if (handler == nullptr)
+    const CommandEntry* entry = findCommand(command);
+    if (entry == nullptr)
         return false;
-    // A new season, another file, or matchdays and teams edited for real replace what the
-    // hypothetical results were written over: they go first.
-    if (whatIf_ &&
-        (number == commandNumber(CommandId::New) || number == commandNumber(CommandId::Open) ||
-         number == commandNumber(CommandId::ResultsEntry) || number == commandNumber(CommandId::TeamNames) ||
-         number == commandNumber(CommandId::Undo) || number == commandNumber(CommandId::Redo)))
+    if (whatIf_ && entry->leavesHypotheticalResults)
         dropHypotheticalResults();
-    (this->*handler)(number);
+    (this->*entry->handler)(command);
     return true;
 }
 
@@ -127,9 +82,8 @@ void MainController::rightButtonPressed(int x, int y)
 
 void MainController::showPopup(int x, int y)
 {
-    const int chosen = ctx_.view.showViewPopup(x, y);
-    if (chosen != 0)
-        command(chosen);
+    if (const std::optional<Command> chosen = ctx_.view.showViewPopup(x, y))
+        command(*chosen);
 }
 
 void MainController::leftButtonPressed(int x, int y)
@@ -172,7 +126,7 @@ bool MainController::keyPressed(ViewKey key, int viewHeight)
     if (key == ViewKey::Return) {
         if (c_.selectedRow == 0)
             return false;
-        command(commandNumber(CommandId::PopupHomeResults));
+        command(CommandId::PopupHomeResults);
         return true;
     }
     Championship& shown = shownChampionship();
@@ -217,27 +171,27 @@ void MainController::paint(Surface& surface)
     c_.selectedRow = shown.selectedRow;
 }
 
-void MainController::newChampionship(int)
+void MainController::newChampionship(Command)
 {
     files_.newChampionship();
 }
 
-void MainController::openChampionship(int)
+void MainController::openChampionship(Command)
 {
     files_.openChampionship();
 }
 
-void MainController::saveChampionship(int)
+void MainController::saveChampionship(Command)
 {
     files_.saveChampionship();
 }
 
-void MainController::saveChampionshipAs(int)
+void MainController::saveChampionshipAs(Command)
 {
     files_.saveChampionshipAs();
 }
 
-void MainController::importChampionship(int)
+void MainController::importChampionship(Command)
 {
     files_.importChampionship();
 }
@@ -247,7 +201,7 @@ void MainController::fileDropped(const std::string& path)
     files_.importDroppedFile(path);
 }
 
-void MainController::exportView(int)
+void MainController::exportView(Command)
 {
     if (!whatIf_) {
         lastExportFormat_ = exportCurrentView(c_, ctx_.platform, lastExportFormat_);
@@ -259,7 +213,7 @@ void MainController::exportView(int)
     c_.exportFileName = shown.exportFileName;
 }
 
-void MainController::printView(int)
+void MainController::printView(Command)
 {
     // The page shows no selection bar, and neither does the window afterwards.
     c_.selectedRow = 0;
@@ -268,12 +222,12 @@ void MainController::printView(int)
     ctx_.view.printView();
 }
 
-void MainController::closeWindow(int)
+void MainController::closeWindow(Command)
 {
     ctx_.view.requestClose();
 }
 
-void MainController::resultsEntry(int)
+void MainController::resultsEntry(Command)
 {
     // The dialog stores into the slots while it is open; Cancel puts them back.
     struct SavedMatchdays {
@@ -296,51 +250,51 @@ void MainController::resultsEntry(int)
     if (c_.matchdayCount > 0) {
         c_.hasResults = true;
         enableViewCommands(ctx_.view);
-        ctx_.view.setCommandEnabled(commandNumber(CommandId::Save), true);
+        ctx_.view.setCommandEnabled(CommandId::Save, true);
         ctx_.view.requestRepaint(true);
         c_.recomputeNeeded = true;
         c_.overallCurrent = false;
         // The first results of a new championship: show what they give, as Open does.
-        if (c_.currentView == 0)
+        if (c_.currentView == ViewId::None)
             showOverallStandings(ctx_);
     } else {
         c_.hasResults = false;
-        c_.currentView = 0;
+        c_.currentView = ViewId::None;
         ctx_.view.requestRepaint(true);
         greyDocumentCommands(ctx_.view);
-        ctx_.view.setCommandEnabled(commandNumber(CommandId::Save), true);
-        ctx_.view.setCommandEnabled(commandNumber(CommandId::SaveAs), true);
+        ctx_.view.setCommandEnabled(CommandId::Save, true);
+        ctx_.view.setCommandEnabled(CommandId::SaveAs, true);
     }
     undo_.recordResultsEntry(*before);
 }
 
-void MainController::teamNames(int)
+void MainController::teamNames(Command)
 {
     const auto before = undo_.snapshot();
     if (!ctx_.dialogs.teamNames(c_))
         return;
     c_.modified = true;
-    ctx_.view.setCommandEnabled(commandNumber(CommandId::Save), true);
-    ctx_.view.setCommandEnabled(commandNumber(CommandId::ResultsEntry), true);
-    ctx_.view.setCommandEnabled(commandNumber(CommandId::SaveAs), true);
+    ctx_.view.setCommandEnabled(CommandId::Save, true);
+    ctx_.view.setCommandEnabled(CommandId::ResultsEntry, true);
+    ctx_.view.setCommandEnabled(CommandId::SaveAs, true);
     ctx_.view.requestRepaint(true);
     c_.recomputeNeeded = true;
     c_.overallCurrent = false;
     undo_.record(*before, w1252("Nom des équipes"));
 }
 
-void MainController::title(int)
+void MainController::title(Command)
 {
     const auto before = undo_.snapshot();
     if (!ctx_.dialogs.title(c_))
         return;
     c_.modified = true;
-    ctx_.view.setCommandEnabled(commandNumber(CommandId::Save), true);
+    ctx_.view.setCommandEnabled(CommandId::Save, true);
     ctx_.view.requestRepaint(true);
     undo_.record(*before, "Nom du championnat");
 }
 
-void MainController::matchdayResults(int)
+void MainController::matchdayResults(Command)
 {
     if (c_.shownMatchday == 0)
         c_.shownMatchday = c_.matchdaysPlayed;
@@ -350,7 +304,7 @@ void MainController::matchdayResults(int)
     c_.exportFileName = shown.exportFileName;
 }
 
-void MainController::matchSearch(int)
+void MainController::matchSearch(Command)
 {
     Championship& shown = shownChampionship();
     const MatchSearchResult found = ctx_.dialogs.matchSearch(shown);
@@ -364,9 +318,9 @@ void MainController::matchSearch(int)
                                  MessageIcon::Exclamation);
 }
 
-void MainController::showView(int number)
+void MainController::showView(Command command)
 {
-    const ViewEntry& view = *findView(number);
+    const ViewEntry& view = *findView(command.view());
     if (view.needs.team && !ctx_.dialogs.teamChoice(c_))
         return;
     if (view.needs.range && !ctx_.dialogs.intermediateRange(c_))
@@ -380,7 +334,7 @@ void MainController::showChosenView(const ViewEntry& view)
     viewCommand(ctx_, view.id);
 }
 
-void MainController::points(int)
+void MainController::points(Command)
 {
     const auto before = undo_.snapshot();
     if (!ctx_.dialogs.points(c_))
@@ -390,19 +344,19 @@ void MainController::points(int)
         c_.recomputeNeeded = true;
         c_.overallCurrent = false;
         ctx_.view.requestRepaint(true);
-        ctx_.view.setCommandEnabled(commandNumber(CommandId::Save), true);
+        ctx_.view.setCommandEnabled(CommandId::Save, true);
     }
     writePointsSettings(ctx_.settings, c_);
     undo_.record(*before, w1252("Répartition des points"), c_.hasResults);
 }
 
-void MainController::colours(int)
+void MainController::colours(Command)
 {
     if (ctx_.dialogs.colours(c_))
         ctx_.view.requestRepaint(true);
 }
 
-void MainController::rules(int)
+void MainController::rules(Command)
 {
     const CompetitionRules before = c_.rules;
     const auto document = undo_.snapshot();
@@ -415,32 +369,32 @@ void MainController::rules(int)
     c_.recomputeNeeded = true;
     c_.overallCurrent = false;
     ctx_.view.requestRepaint(true);
-    ctx_.view.setCommandEnabled(103, true);
+    ctx_.view.setCommandEnabled(CommandId::Save, true);
     undo_.record(*document, w1252("Règlement"));
 }
 
-void MainController::whyThisRank(int)
+void MainController::whyThisRank(Command)
 {
     ctx_.platform.messageBox(rankExplanation(c_), "Pourquoi ce rang ?", MessageButtons::Ok,
                              MessageIcon::Information);
 }
 
-void MainController::helpIndex(int)
+void MainController::helpIndex(Command)
 {
     ctx_.platform.showHelp(15);
 }
 
-void MainController::helpOnHelp(int)
+void MainController::helpOnHelp(Command)
 {
     ctx_.platform.showHelp(0);
 }
 
-void MainController::about(int)
+void MainController::about(Command)
 {
     ctx_.dialogs.about();
 }
 
-void MainController::hypotheticalResults(int)
+void MainController::hypotheticalResults(Command)
 {
     // The dialog edits a copy that already holds the hypotheses typed before; Cancel
     // leaves them as they were.
@@ -453,7 +407,7 @@ void MainController::hypotheticalResults(int)
     ctx_.view.requestRepaint(true);
 }
 
-void MainController::keepHypotheticalResults(int)
+void MainController::keepHypotheticalResults(Command)
 {
     if (!whatIf_)
         return;
@@ -467,14 +421,14 @@ void MainController::keepHypotheticalResults(int)
     c_.modified = true;
     c_.hasResults = c_.matchdayCount > 0;
     enableViewCommands(ctx_.view);
-    ctx_.view.setCommandEnabled(commandNumber(CommandId::Save), true);
+    ctx_.view.setCommandEnabled(CommandId::Save, true);
     c_.recomputeNeeded = true;
     c_.overallCurrent = false;
     ctx_.view.requestRepaint(true);
     undo_.record(*before, w1252("Enregistrer comme résultats"));
 }
 
-void MainController::leaveHypotheticalResults(int)
+void MainController::leaveHypotheticalResults(Command)
 {
     dropHypotheticalResults();
     ctx_.view.requestRepaint(true);
@@ -492,11 +446,10 @@ void MainController::dropHypotheticalResults()
 void MainController::showHypotheticalState(bool on)
 {
     ctx_.view.setTitleNote(on ? " (pronostics)" : "");
-    for (int command : whatIfCommands)
-        ctx_.view.setCommandEnabled(command, on);
+    setCommandsEnabled(ctx_.view, Enabling::WhileHypothetical, on);
 }
 
-void MainController::popupView(int number)
+void MainController::popupView(Command command)
 {
     static const std::map<CommandId, ViewId> views{
         {CommandId::PopupHomeResults, ViewId::HomeResults},
@@ -505,22 +458,22 @@ void MainController::popupView(int number)
         {CommandId::PopupHomeTeamInformation, ViewId::HomeTeamInformation},
         {CommandId::PopupAwayTeamInformation, ViewId::AwayTeamInformation},
     };
-    const ViewEntry& view = *findView(views.at(static_cast<CommandId>(number)));
+    const ViewEntry& view = *findView(views.at(command.id()));
     // The team of the selected row stands in for the team dialog.
     if (c_.selectedRow == 0) {
-        showView(view.number());
+        showView(view.id);
         return;
     }
     c_.selectedTeam = c_.clickedTeam.view();
     showChosenView(view);
 }
 
-void MainController::undo(int)
+void MainController::undo(Command)
 {
     undo_.undo();
 }
 
-void MainController::redo(int)
+void MainController::redo(Command)
 {
     undo_.redo();
 }

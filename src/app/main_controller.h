@@ -32,8 +32,8 @@ public:
 
     // Empty championship, the command-line file if any, the window where it was left.
     void setupWindow(const std::optional<std::string>& commandLineFile);
-    // Runs the handler of a command number; false for a number the table does not hold.
-    bool command(int number);
+    // Runs the command's handler; false for a command no menu holds.
+    bool command(Command command);
     // The closing question; the settings are written and the about box shown whatever
     // the answer. True when the window may close.
     bool canClose();
@@ -49,36 +49,37 @@ public:
     void fileDropped(const std::string& path);
 
 private:
-    using Handler = void (MainController::*)(int number);
-    static Handler handlerOf(int number);
+    friend struct CommandTable; // the command catalogue names the handlers
 
-    void newChampionship(int);
-    void openChampionship(int);
-    void saveChampionship(int);
-    void saveChampionshipAs(int);
-    void importChampionship(int);
-    void exportView(int);
-    void printView(int);
-    void closeWindow(int);
-    void resultsEntry(int);
-    void teamNames(int);
-    void title(int);
-    void matchdayResults(int);
-    void matchSearch(int);
+    void newChampionship(Command);
+    void openChampionship(Command);
+    void saveChampionship(Command);
+    void saveChampionshipAs(Command);
+    void importChampionship(Command);
+    void exportView(Command);
+    void printView(Command);
+    void closeWindow(Command);
+    void resultsEntry(Command);
+    void teamNames(Command);
+    void title(Command);
+    void matchdayResults(Command);
+    void matchSearch(Command);
     // A view's command: its dialog if it needs a choice, then the view.
-    void showView(int number);
+    void showView(Command command);
     void showChosenView(const ViewEntry& view);
-    void points(int);
-    void colours(int);
-    void rules(int);
-    void whyThisRank(int);
-    void helpIndex(int);
-    void helpOnHelp(int);
-    void about(int);
-    void popupView(int number);
-    void hypotheticalResults(int);
-    void keepHypotheticalResults(int);
-    void leaveHypotheticalResults(int);
+    void points(Command);
+    void colours(Command);
+    void rules(Command);
+    void whyThisRank(Command);
+    void helpIndex(Command);
+    void helpOnHelp(Command);
+    void about(Command);
+    void popupView(Command);
+    void hypotheticalResults(Command);
+    void keepHypotheticalResults(Command);
+    void leaveHypotheticalResults(Command);
+    void undo(Command);
+    void redo(Command);
 
     // The selection of a click at x, y; false when the view selects nothing.
     bool selectAt(int x, int y);
@@ -93,8 +94,6 @@ private:
         decltype(Championship::slotTeams) teams;
         decltype(Championship::slotGoals) goals;
     };
-    void undo(int);
-    void redo(int);
 
     Championship c_;
     std::unique_ptr<HypotheticalMatchdays> whatIf_;

@@ -13,17 +13,16 @@ std::string rankExplanation(Championship& c)
 {
     if (c.clickedTeam.empty() || c.selectedRow == 0)
         return w1252("Cliquez d'abord sur la ligne d'une équipe dans un classement.");
-    const int view = c.currentView;
-    const int range = viewNumber(ViewId::RangeStandings);
-    const bool standings = view == viewNumber(ViewId::OverallStandings) ||
-                           view == viewNumber(ViewId::HomeStandings) ||
-                           view == viewNumber(ViewId::AwayStandings) || view == range;
+    const ViewId view = c.currentView;
+    const ViewId range = ViewId::RangeStandings;
+    const bool standings = view == ViewId::OverallStandings || view == ViewId::HomeStandings ||
+                           view == ViewId::AwayStandings || view == range;
     if (!c.overallCurrent) {
         computeOverallStandings(c);
         c.matchdaysPlayed = countMatchdaysPlayed(c);
     }
     // The overall view shows the team table itself; the others their own rows.
-    const bool overall = !standings || view == viewNumber(ViewId::OverallStandings);
+    const bool overall = !standings || view == ViewId::OverallStandings;
     const TeamTable& rows = overall ? c.teams : c.viewRows;
     const bool headToHead = overall || view == range;
     const int first = !overall && view == range ? c.rangeFirst : 1;

@@ -1,5 +1,6 @@
 #include "app/undo_commands.h"
 
+#include "app/command_catalogue.h"
 #include "model/text.h"
 
 #include <algorithm>
@@ -126,14 +127,14 @@ void UndoCommands::showChange(const DocumentChange& change)
         if (c.hasResults) {
             enableViewCommands(ctx_.view);
         } else {
-            c.currentView = 0;
+            c.currentView = ViewId::None;
             greyDocumentCommands(ctx_.view);
-            ctx_.view.setCommandEnabled(104, true);
+            ctx_.view.setCommandEnabled(CommandId::SaveAs, true);
         }
     }
     if ((change.changesTeams() || change.changesResults()) && c.teamCount >= 2) {
-        ctx_.view.setCommandEnabled(201, true);
-        ctx_.view.setCommandEnabled(104, true);
+        ctx_.view.setCommandEnabled(CommandId::ResultsEntry, true);
+        ctx_.view.setCommandEnabled(CommandId::SaveAs, true);
     }
     ctx_.view.requestRepaint(true);
 }
@@ -141,12 +142,12 @@ void UndoCommands::showChange(const DocumentChange& change)
 void UndoCommands::showState()
 {
     ctx_.c.modified = stack_.modified();
-    ctx_.view.setCommandEnabled(103, ctx_.c.modified);
-    ctx_.view.setCommandEnabled(undoCommand, stack_.canUndo());
-    ctx_.view.setCommandEnabled(redoCommand, stack_.canRedo());
-    ctx_.view.setCommandText(undoCommand,
+    ctx_.view.setCommandEnabled(CommandId::Save, ctx_.c.modified);
+    ctx_.view.setCommandEnabled(CommandId::Undo, stack_.canUndo());
+    ctx_.view.setCommandEnabled(CommandId::Redo, stack_.canRedo());
+    ctx_.view.setCommandText(CommandId::Undo,
                              stack_.canUndo() ? "&Annuler " + stack_.undoName() : std::string("&Annuler"));
-    ctx_.view.setCommandText(redoCommand,
+    ctx_.view.setCommandText(CommandId::Redo,
                              stack_.canRedo() ? w1252("&Rétablir ") + stack_.redoName() : w1252("&Rétablir"));
 }
 

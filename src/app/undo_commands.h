@@ -10,9 +10,6 @@
 
 namespace scorivel {
 
-inline constexpr int undoCommand = commandNumber(CommandId::Undo);
-inline constexpr int redoCommand = commandNumber(CommandId::Redo);
-
 // "Annuler" and "Rétablir" of the "Édition" menu, and the recording of the steps that the
 // other commands make. The modified flag and Save follow the stack; every step that moves
 // a match adds it to the season's history of changes.

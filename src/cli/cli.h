@@ -22,6 +22,13 @@ int runHistory(const std::vector<std::string>& args);
 int runFixtures(const std::vector<std::string>& args);
 int runPublish(const std::vector<std::string>& args);
 
+// A command of the tool: its name, what runs it and its usage lines.
+struct CliCommand {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>& args);
+    std::string_view usage;
+};
+
 // A message of the program (Windows-1252) as one UTF-8 line on standard error.
 void printMessage(std::string_view text);
 // A UTF-8 line on standard error, its control characters written visibly ("^[").

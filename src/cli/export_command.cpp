@@ -1,5 +1,4 @@
 #include "app/export_command.h"
-#include "app/command_id.h"
 #include "cli/cli.h"
 #include "cli/season_loader.h"
 #include "interop/season_text.h"
@@ -43,7 +42,7 @@ int runExport(const std::vector<std::string>& args)
             return 1;
         }
         block.data = text.text;
-    } else if (options->view == commandNumber(CommandId::MatchdayResults)) {
+    } else if (options->matchdayBlock) {
         if (options->format == ExportFormat::Text) {
             writeMatchdayResults(block, *c, c->shownMatchday, championshipGoals(*c));
         } else {
@@ -55,7 +54,9 @@ int runExport(const std::vector<std::string>& args)
         exportView(block, *c, options->format);
     }
     if (!writeCommandOutput(*options, block.data)) {
-        printMessage(exportWriteFailureText());
+        printMessage(options->output && !isStandardStream(*options->output)
+                         ? exportWriteFailureText(*options->output)
+                         : exportWriteFailureText());
         return 1;
     }
     return 0;

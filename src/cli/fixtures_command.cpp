@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/options.h"
 #include "cli/season_loader.h"
 #include "engine/fixture_list.h"
 #include "engine/fixture_season.h"
@@ -73,58 +74,33 @@ struct FixturesOptions {
     std::optional<std::string> seed;
 };
 
+constexpr OptionSpec fixturesOptionSpecs[] = {
+    {"--teams"}, {"--teams-file"}, {"--title"}, {"--scheme"}, {"--shared"}, {"--fix"},
+    {"--away"},  {"--start"},      {"--every"}, {"--skip"},   {"--seed"},   {"--single", OptionSpec::Flag},
+};
+
 std::optional<FixturesOptions> parseFixturesOptions(const std::vector<std::string>& args, std::string& error)
 {
-    FixturesOptions o;
-    std::vector<std::string> positional;
-    static const std::vector<std::string> valued = {"--teams",  "--teams-file", "--title", "--scheme",
-                                                    "--shared", "--fix",        "--away",  "--start",
-                                                    "--every",  "--skip",       "--seed"};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionWord option = splitOption(args[i]);
-        const std::string& name = option.name;
-        if (name == "--single") {
-            if (option.value) {
-                error = "--single takes no value";
-                return std::nullopt;
-            }
-            o.single = true;
-            continue;
-        }
-        if (std::find(valued.begin(), valued.end(), name) == valued.end()) {
-            if (!name.empty() && name[0] == '-' && !isStandardStream(name)) {
-                error = "unknown option '" + args[i] + "'";
-                return std::nullopt;
-            }
-            positional.push_back(args[i]);
-            continue;
-        }
-        const std::optional<std::string> value = takeOptionValue(args, i, option, error);
-        if (!value)
-            return std::nullopt;
-        if (name == "--teams")
-            o.teamsText = *value;
-        else if (name == "--teams-file")
-            o.teamsFile = *value;
-        else if (name == "--title")
-            o.title = *value;
-        else if (name == "--scheme")
-            o.scheme = *value;
-        else if (name == "--shared")
-            o.shared.push_back(*value);
-        else if (name == "--fix")
-            o.fixed.push_back(*value);
-        else if (name == "--away")
-            o.away.push_back(*value);
-        else if (name == "--start")
-            o.start = *value;
-        else if (name == "--every")
-            o.every = *value;
-        else if (name == "--skip")
-            o.skip.push_back(*value);
-        else
-            o.seed = *value;
+    ArgumentError refused;
+    const auto parsed = parseArguments(fixturesOptionSpecs, args, refused);
+    if (!parsed) {
+        error = refused.message;
+        return std::nullopt;
     }
+    FixturesOptions o;
+    o.teamsText = parsed->value("--teams");
+    o.teamsFile = parsed->value("--teams-file");
+    o.title = parsed->value("--title").value_or(o.title);
+    o.single = parsed->has("--single");
+    o.scheme = parsed->value("--scheme").value_or(o.scheme);
+    o.shared = parsed->values("--shared");
+    o.fixed = parsed->values("--fix");
+    o.away = parsed->values("--away");
+    o.start = parsed->value("--start");
+    o.every = parsed->value("--every");
+    o.skip = parsed->values("--skip");
+    o.seed = parsed->value("--seed");
+    const std::vector<std::string>& positional = parsed->positional;
     if (positional.size() != 1 || positional[0].empty()) {
         error = "needs OUT.vrp";
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/options.h"
 #include "cli/season_loader.h"
 #include "engine/season_import.h"
 #include "model/championship_file.h"
@@ -38,54 +39,43 @@ int usage(const std::string& error)
     return 2;
 }
 
-// FILE OUT.vrp, then --format, --names, --rules, --deductions and --settings, each also as
-// --option=VALUE.
+constexpr OptionSpec importOptionSpecs[] = {
+    {"--format"}, {"--names"}, {"--settings"}, {"--rules"}, {"--deductions"}, {"--stage"}, {"--group"},
+};
+
+// SEASON.txt OUT.vrp and the options.
 std::optional<ImportOptions> parseImportOptions(const std::vector<std::string>& args, std::string& error)
 {
-    ImportOptions options;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionWord option = splitOption(args[i]);
-        const std::string& name = option.name;
-        if (name != "--format" && name != "--names" && name != "--settings" && name != "--rules" &&
-            name != "--deductions" && name != "--stage" && name != "--group") {
-            if (!name.empty() && name[0] == '-' && !isStandardStream(name)) {
-                error =
-                    positional.size() < 2 ? "needs SEASON.txt OUT.vrp" : "unknown option '" + args[i] + "'";
-                return std::nullopt;
-            }
-            positional.push_back(args[i]);
-            continue;
-        }
-        const std::optional<std::string> value = takeOptionValue(args, i, option, error);
-        if (!value)
-            return std::nullopt;
-        if (name == "--format") {
-            const auto format = seasonFileFormatNamed(*value);
-            if (!format) {
-                error = "unknown format '" + *value + "' (auto, season, footballtxt, csv, json)";
-                return std::nullopt;
-            }
-            options.format = *format;
-        } else if (name == "--names") {
-            options.namesPath = *value;
-        } else if (name == "--rules") {
-            const RulesPresetInfo* preset = findRulesPreset(*value);
-            if (preset == nullptr) {
-                error = "unknown rules '" + *value + "' (see scorivel-cli rules)";
-                return std::nullopt;
-            }
-            options.rules = preset->preset;
-        } else if (name == "--deductions") {
-            options.deductionsPath = *value;
-        } else if (name == "--stage") {
-            options.parts.stages.push_back(*value);
-        } else if (name == "--group") {
-            options.parts.group = *value;
-        } else {
-            options.settingsPath = *value;
-        }
+    ArgumentError refused;
+    const auto parsed = parseArguments(importOptionSpecs, args, refused);
+    if (!parsed) {
+        error = refused.unknownOption && refused.positionalBefore < 2 ? "needs SEASON.txt OUT.vrp"
+                                                                      : refused.message;
+        return std::nullopt;
     }
+    ImportOptions options;
+    if (const auto format = parsed->value("--format")) {
+        const auto named = seasonFileFormatNamed(*format);
+        if (!named) {
+            error = "unknown format '" + *format + "' (auto, season, footballtxt, csv, json)";
+            return std::nullopt;
+        }
+        options.format = *named;
+    }
+    if (const auto rules = parsed->value("--rules")) {
+        const RulesPresetInfo* preset = findRulesPreset(*rules);
+        if (preset == nullptr) {
+            error = "unknown rules '" + *rules + "' (see scorivel-cli rules)";
+            return std::nullopt;
+        }
+        options.rules = preset->preset;
+    }
+    options.namesPath = parsed->value("--names");
+    options.deductionsPath = parsed->value("--deductions");
+    options.settingsPath = parsed->value("--settings");
+    options.parts.stages = parsed->values("--stage");
+    options.parts.group = parsed->value("--group").value_or(std::string());
+    const std::vector<std::string>& positional = parsed->positional;
     if (positional.size() != 2 || positional[0].empty() || positional[1].empty()) {
         error = "needs SEASON.txt OUT.vrp";
         return std::nullopt;

@@ -2,36 +2,61 @@
 #include "model/translation.h"
 #include "scorivel_version.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
+using scorivel::cli::CliCommand;
+
+// Every command of the tool, in the order the usage lists them. A usage line that starts
+// with a space goes on the command's line before it.
+constexpr CliCommand commands[] = {
+    {"convert", scorivel::cli::runConvert, "convert IN OUT"},
+    {"export", scorivel::cli::runExport,
+     "export FILE VIEW [--team NAME] [--from A --to B] [--matchday D]\n"
+     "                           [--serie N] [--settings FILE] [--rules NAME] [-o OUT [--append]]\n"
+     "                           [--what-if LINES.txt] [--format text|csv|json|html|svg|png]\n"
+     "export FILE season [-o OUT]"},
+    {"trace", scorivel::cli::runTrace, "trace FILE VIEW [same options as export, without --format]"},
+    {"check", scorivel::cli::runCheck, "check FILE [--settings FILE] [--what-if LINES.txt] [-o OUT]"},
+    {"import", scorivel::cli::runImport,
+     "import SEASON.txt OUT.vrp [--format auto|season|footballtxt|csv|json]\n"
+     "                           [--names MAP] [--rules NAME] [--deductions FILE]\n"
+     "                           [--settings FILE] [--stage NAME]... [--group G]"},
+    {"stages", scorivel::cli::runStages, "stages FILE"},
+    {"rules", scorivel::cli::runRules, "rules"},
+    {"explain", scorivel::cli::runExplain, "explain FILE [--rules NAME] [--from A --to B] [--settings FILE]"},
+    {"history", scorivel::cli::runHistory, "history FILE"},
+    {"fixtures", scorivel::cli::runFixtures,
+     "fixtures OUT.vrp --teams \"A, B, ...\" | --teams-file FILE [--title T]\n"
+     "                           [--single] [--scheme miroir|decale|libre] [--shared A=B]\n"
+     "                           [--fix N:A-B] [--away A:N] [--start DD-MM-YYYY] [--every DAYS]\n"
+     "                           [--skip DD-MM-YYYY] [--seed S]"},
+    {"publish", scorivel::cli::runPublish,
+     "publish FILE DIR [--title T] [--base-url URL] [--date DD-MM-YYYY]\n"
+     "                            [--bulletin-only]"},
+};
+
 void printUsage()
 {
-    std::fputs("usage: scorivel-cli convert IN OUT\n"
-               "       scorivel-cli export FILE VIEW [--team NAME] [--from A --to B] [--matchday D]\n"
-               "                           [--serie N] [--settings FILE] [--rules NAME] [-o OUT [--append]]\n"
-               "                           [--what-if LINES.txt] [--format text|csv|json|html|svg|png]\n"
-               "       scorivel-cli export FILE season [-o OUT]\n"
-               "       scorivel-cli trace FILE VIEW [same options as export, without --format]\n"
-               "       scorivel-cli check FILE [--settings FILE] [--what-if LINES.txt] [-o OUT]\n"
-               "       scorivel-cli import SEASON.txt OUT.vrp [--format auto|season|footballtxt|csv|json]\n"
-               "                           [--names MAP] [--rules NAME] [--deductions FILE]\n"
-               "                           [--settings FILE] [--stage NAME]... [--group G]\n"
-               "       scorivel-cli stages FILE\n"
-               "       scorivel-cli rules\n"
-               "       scorivel-cli explain FILE [--rules NAME] [--from A --to B] [--settings FILE]\n"
-               "       scorivel-cli history FILE\n"
-               "       scorivel-cli fixtures OUT.vrp --teams \"A, B, ...\" | --teams-file FILE [--title T]\n"
-               "                           [--single] [--scheme miroir|decale|libre] [--shared A=B]\n"
-               "                           [--fix N:A-B] [--away A:N] [--start DD-MM-YYYY] [--every DAYS]\n"
-               "                           [--skip DD-MM-YYYY] [--seed S]\n"
-               "       scorivel-cli publish FILE DIR [--title T] [--base-url URL] [--date DD-MM-YYYY]\n"
-               "                            [--bulletin-only]\n"
-               "Every command takes --lang fr|en (otherwise LANGUAGE, LC_MESSAGES, LANG choose).\n",
-               stderr);
+    std::string usage;
+    for (const CliCommand& command : commands) {
+        std::string_view lines = command.usage;
+        while (!lines.empty()) {
+            const std::size_t end = std::min(lines.find('\n'), lines.size());
+            const std::string_view line = lines.substr(0, end);
+            if (!line.starts_with(' '))
+                usage += usage.empty() ? "usage: scorivel-cli " : "       scorivel-cli ";
+            usage.append(line).append("\n");
+            lines.remove_prefix(std::min(end + 1, lines.size()));
+        }
+    }
+    usage += "Every command takes --lang fr|en (otherwise LANGUAGE, LC_MESSAGES, LANG choose).\n";
+    std::fputs(usage.c_str(), stderr);
 }
 
 // Takes "--lang CODE" or "--lang=CODE" out of the arguments, wherever it stands, and sets the
@@ -76,28 +101,9 @@ int main(int argc, char** argv)
     }
     const std::string command = words.front();
     const std::vector<std::string> args(words.begin() + 1, words.end());
-    if (command == "convert")
-        return scorivel::cli::runConvert(args);
-    if (command == "export")
-        return scorivel::cli::runExport(args);
-    if (command == "import")
-        return scorivel::cli::runImport(args);
-    if (command == "stages")
-        return scorivel::cli::runStages(args);
-    if (command == "trace")
-        return scorivel::cli::runTrace(args);
-    if (command == "check")
-        return scorivel::cli::runCheck(args);
-    if (command == "rules")
-        return scorivel::cli::runRules(args);
-    if (command == "explain")
-        return scorivel::cli::runExplain(args);
-    if (command == "history")
-        return scorivel::cli::runHistory(args);
-    if (command == "fixtures")
-        return scorivel::cli::runFixtures(args);
-    if (command == "publish")
-        return scorivel::cli::runPublish(args);
+    for (const CliCommand& known : commands)
+        if (command == known.name)
+            return known.run(args);
     if (command == "--version") {
         std::fputs("scorivel-cli " SCORIVEL_VERSION "\n", stdout);
         return 0;

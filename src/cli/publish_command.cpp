@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "app/publish_command.h"
+#include "cli/options.h"
 #include "cli/season_loader.h"
 #include "model/text.h"
 
@@ -34,31 +35,22 @@ bool isDate(const std::string& text)
 // The season as a static web site, an Atom feed and a PDF bulletin, in one folder.
 int runPublish(const std::vector<std::string>& args)
 {
-    std::vector<std::string> positional;
+    static constexpr OptionSpec publishOptionSpecs[] = {
+        {"--title"}, {"--base-url"}, {"--date"}, {"--bulletin-only", OptionSpec::Flag}};
+    ArgumentError refused;
+    const auto parsed = parseArguments(publishOptionSpecs, args, refused);
+    if (!parsed)
+        return reportUsageError("publish", refused.message);
     PublicationOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionWord option = splitOption(args[i]);
-        std::string error;
-        if (option.name == "--bulletin-only" && !option.value) {
-            options.bulletinOnly = true;
-        } else if (option.name == "--title" || option.name == "--base-url" || option.name == "--date") {
-            const std::optional<std::string> value = takeOptionValue(args, i, option, error);
-            if (!value)
-                return reportUsageError("publish", error);
-            if (option.name == "--title")
-                options.title = *value;
-            else if (option.name == "--base-url")
-                options.baseUrl = *value;
-            else if (!isDate(*value))
-                return reportUsageError("publish", "--date takes a date DD-MM-YYYY, not '" + *value + "'");
-            else
-                options.asOf = *value;
-        } else if (args[i].size() > 1 && args[i][0] == '-') {
-            return reportUsageError("publish", "unknown option '" + args[i] + "'");
-        } else {
-            positional.push_back(args[i]);
-        }
+    options.bulletinOnly = parsed->has("--bulletin-only");
+    options.title = parsed->value("--title").value_or(options.title);
+    options.baseUrl = parsed->value("--base-url").value_or(options.baseUrl);
+    if (const auto date = parsed->value("--date")) {
+        if (!isDate(*date))
+            return reportUsageError("publish", "--date takes a date DD-MM-YYYY, not '" + *date + "'");
+        options.asOf = *date;
     }
+    const std::vector<std::string>& positional = parsed->positional;
     if (positional.size() != 2 || positional[0].empty() || positional[1].empty()) {
         std::fputs(publishUsage, stderr);
         return 2;

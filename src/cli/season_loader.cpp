@@ -1,8 +1,8 @@
 #include "cli/season_loader.h"
 
-#include "app/command_id.h"
 #include "app/settings_check.h"
 #include "cli/cli.h"
+#include "cli/options.h"
 #include "engine/what_if.h"
 #include "model/championship_file.h"
 #include "model/competition_rules.h"
@@ -25,18 +25,30 @@ namespace {
 // The matchday results window's block is no view of the main window, but the tool
 // writes it as one.
 constexpr std::string_view matchdayName = "matchday";
-constexpr int matchdayNumber = commandNumber(CommandId::MatchdayResults);
+constexpr std::string_view matchdayNumber = "301";
 
-bool needsTeam(int view)
+bool needsTeam(ViewId view)
 {
     const ViewEntry* entry = findView(view);
     return entry != nullptr && entry->needs.team;
 }
 
-bool needsRange(int view)
+bool needsRange(ViewId view)
 {
     const ViewEntry* entry = findView(view);
     return entry != nullptr && entry->needs.range;
+}
+
+// A view given as a number (311) or a plain name (overall), or the matchday block; false
+// for neither.
+bool readViewName(std::string_view text, ViewOptions& options)
+{
+    if (const ViewEntry* view = findViewByCliName(text)) {
+        options.view = view->id;
+        return true;
+    }
+    options.matchdayBlock = text == matchdayName || text == matchdayNumber;
+    return options.matchdayBlock;
 }
 
 // "311 312 ... 301, or overall, home, ..., matchday"
@@ -48,7 +60,7 @@ std::string knownViews()
         numbers += std::to_string(view.number()) + " ";
         names += std::string(view.cliName) + ", ";
     }
-    return numbers + std::to_string(matchdayNumber) + ", or " + names + std::string(matchdayName);
+    return numbers + std::string(matchdayNumber) + ", or " + names + std::string(matchdayName);
 }
 
 // Far above any text of hypothetical results, low enough to stay in memory.
@@ -98,7 +110,7 @@ void selectView(const ViewOptions& options, Championship& c)
         c.rangeFirst = *options.from;
         c.rangeLast = *options.to;
     }
-    if (options.view == matchdayNumber) {
+    if (options.matchdayBlock) {
         // The matchday results window: no view changes.
         c.shownMatchday = options.matchday ? *options.matchday : std::max(c.matchdaysPlayed, 1);
         return;
@@ -120,7 +132,7 @@ std::string checkAgainstChampionship(const ViewOptions& options, const Champions
         if (!found)
             return "no team is named '" + *options.team + "' (teams: " + names + ")";
     } else if (needsTeam(options.view)) {
-        return "view " + std::to_string(options.view) + " needs --team NAME";
+        return "view " + std::to_string(viewNumber(options.view)) + " needs --team NAME";
     }
     if (options.from || options.to) {
         if (!options.from || !options.to)
@@ -128,7 +140,7 @@ std::string checkAgainstChampionship(const ViewOptions& options, const Champions
         if (!(1 <= *options.from && *options.from <= *options.to && *options.to <= lastMatchday))
             return "--from A --to B needs 1 <= A <= B <= " + std::to_string(lastMatchday);
     } else if (needsRange(options.view)) {
-        return "view " + std::to_string(options.view) + " needs --from A --to B";
+        return "view " + std::to_string(viewNumber(options.view)) + " needs --from A --to B";
     }
     if (options.matchday && !(1 <= *options.matchday && *options.matchday <= lastMatchday))
         return "--matchday needs a matchday from 1 to " + std::to_string(lastMatchday);
@@ -146,105 +158,72 @@ void overrideRules(Championship& c, std::string_view presetName)
     c.overallCurrent = false;
 }
 
-int viewNumberOf(std::string_view text)
-{
-    if (const ViewEntry* view = findViewByCliName(text))
-        return view->number();
-    if (text == matchdayName || text == std::to_string(matchdayNumber))
-        return matchdayNumber;
-    return 0;
-}
-
 std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args, std::string& error)
 {
+    ArgumentError refused;
+    const auto parsed = parseArguments(viewOptionSpecs, args, refused);
+    if (!parsed) {
+        error = refused.message;
+        return std::nullopt;
+    }
     ViewOptions options;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionWord option = splitOption(args[i]);
-        const std::string& name = option.name;
-        if (name == "--append") {
-            if (option.value) {
-                error = "--append takes no value";
-                return std::nullopt;
-            }
-            options.append = true;
-            continue;
-        }
-        const bool takesValue = name == "--team" || name == "--from" || name == "--to" ||
-                                name == "--matchday" || name == "--serie" || name == "--settings" ||
-                                name == "-o" || name == "--what-if" || name == "--format" ||
-                                name == "--rules";
-        if (!takesValue) {
-            if (!name.empty() && name[0] == '-' && name != "-") {
-                error = "unknown option '" + args[i] + "'";
-                return std::nullopt;
-            }
-            positional.push_back(args[i]);
-            continue;
-        }
-        const std::optional<std::string> value = takeOptionValue(args, i, option, error);
-        if (!value)
+    options.team = parsed->value("--team");
+    options.settingsPath = parsed->value("--settings");
+    options.whatIf = parsed->value("--what-if");
+    options.append = parsed->has("--append");
+    if (const auto rules = parsed->value("--rules")) {
+        if (findRulesPreset(*rules) == nullptr) {
+            error = "unknown rules '" + *rules + "' (see scorivel-cli rules)";
             return std::nullopt;
-        if (name == "--team") {
-            options.team = *value;
-        } else if (name == "--settings") {
-            options.settingsPath = *value;
-        } else if (name == "--what-if") {
-            options.whatIf = *value;
-        } else if (name == "--rules") {
-            if (findRulesPreset(*value) == nullptr) {
-                error = "unknown rules '" + *value + "' (see scorivel-cli rules)";
-                return std::nullopt;
-            }
-            options.rules = *value;
-        } else if (name == "--format") {
-            const std::pair<std::string_view, ExportFormat> formats[] = {{"text", ExportFormat::Text},
-                                                                         {"csv", ExportFormat::Csv},
-                                                                         {"json", ExportFormat::Json},
-                                                                         {"html", ExportFormat::Html}};
-            const auto known = std::find_if(std::begin(formats), std::end(formats),
-                                            [&](const auto& format) { return format.first == *value; });
-            if (*value == "svg" || *value == "png") {
-                options.picture = *value;
-            } else if (known == std::end(formats)) {
-                error = "unknown format '" + *value + "' (text, csv, json, html, svg, png)";
-                return std::nullopt;
-            } else {
-                options.format = known->second;
-            }
-        } else if (name == "-o") {
-            if (value->empty()) {
-                error = "-o needs a file name";
-                return std::nullopt;
-            }
-            options.output = *value;
+        }
+        options.rules = rules;
+    }
+    if (const auto format = parsed->value("--format")) {
+        const std::pair<std::string_view, ExportFormat> formats[] = {{"text", ExportFormat::Text},
+                                                                     {"csv", ExportFormat::Csv},
+                                                                     {"json", ExportFormat::Json},
+                                                                     {"html", ExportFormat::Html}};
+        const auto known = std::find_if(std::begin(formats), std::end(formats),
+                                        [&](const auto& named) { return named.first == *format; });
+        if (*format == "svg" || *format == "png") {
+            options.picture = format;
+        } else if (known == std::end(formats)) {
+            error = "unknown format '" + *format + "' (text, csv, json, html, svg, png)";
+            return std::nullopt;
         } else {
-            const auto number = decimal(*value);
-            if (!number) {
-                error = name + " needs a number, not '" + *value + "'";
-                return std::nullopt;
-            }
-            if (name == "--from")
-                options.from = number;
-            else if (name == "--to")
-                options.to = number;
-            else if (name == "--matchday")
-                options.matchday = number;
-            else if (*number < 1 || *number > 42) {
-                error = "--serie needs a number from 1 to 42";
-                return std::nullopt;
-            } else {
-                options.serie = number;
-            }
+            options.format = known->second;
         }
     }
+    if (const auto output = parsed->value("-o")) {
+        if (output->empty()) {
+            error = "-o needs a file name";
+            return std::nullopt;
+        }
+        options.output = output;
+    }
+    for (const auto& [name, into] :
+         {std::pair{"--from", &options.from}, std::pair{"--to", &options.to},
+          std::pair{"--matchday", &options.matchday}, std::pair{"--serie", &options.serie}}) {
+        const auto value = parsed->value(name);
+        if (!value)
+            continue;
+        *into = decimal(*value);
+        if (!*into) {
+            error = std::string(name) + " needs a number, not '" + *value + "'";
+            return std::nullopt;
+        }
+    }
+    if (options.serie && (*options.serie < 1 || *options.serie > 42)) {
+        error = "--serie needs a number from 1 to 42";
+        return std::nullopt;
+    }
+    const std::vector<std::string>& positional = parsed->positional;
     if (positional.size() != 2) {
         error = positional.size() < 2 ? "needs FILE and VIEW" : "unexpected argument '" + positional[2] + "'";
         return std::nullopt;
     }
     options.file = positional[0];
-    options.view = viewNumberOf(positional[1]);
-    if (options.view == 0) {
+    if (!readViewName(positional[1], options)) {
         error = "unknown view '" + positional[1] + "' (" + knownViews() + ")";
         return std::nullopt;
     }
@@ -293,7 +272,7 @@ int loadSeasonView(const ViewOptions& options, Championship& c, std::string& err
         if (const int applied = applyWhatIfFile(*options.whatIf, c); applied != 0)
             return applied;
     }
-    c.currentView = viewNumber(ViewId::OverallStandings);
+    c.currentView = ViewId::OverallStandings;
     c.recomputeNeeded = !c.overallCurrent;
     computeView(c);
 
@@ -316,26 +295,6 @@ bool writeCommandOutput(const ViewOptions& options, const std::string& bytes)
     if (!options.output || isStandardStream(*options.output))
         return writeStandardOutput(bytes);
     return writeOutputFile(*options.output, options.append, bytes);
-}
-
-OptionWord splitOption(const std::string& word)
-{
-    const std::size_t equals = word.find('=');
-    if (word.size() > 2 && word.substr(0, 2) == "--" && equals != std::string::npos)
-        return {word.substr(0, equals), word.substr(equals + 1)};
-    return {word, std::nullopt};
-}
-
-std::optional<std::string> takeOptionValue(const std::vector<std::string>& args, std::size_t& i,
-                                           const OptionWord& option, std::string& error)
-{
-    if (option.value)
-        return option.value;
-    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-        error = option.name + " needs a value";
-        return std::nullopt;
-    }
-    return args[++i];
 }
 
 bool isStandardStream(const std::string& name)

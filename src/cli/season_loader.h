@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/options.h"
 #include "model/championship.h"
 #include "model/championship_file.h"
 #include "views/view_catalogue.h"
@@ -21,7 +22,8 @@ inline constexpr std::chrono::milliseconds pipeInputTimeout{30000};
 // FILE VIEW and the options that `export` and `trace` share.
 struct ViewOptions {
     std::string file;
-    int view = 0;                    // the view's command number, or the matchday results block's
+    ViewId view = ViewId::None;      // none with the matchday results block
+    bool matchdayBlock = false;      // the block of the matchday results window instead of a view
     std::optional<std::string> team; // UTF-8, equal to a team's name
     std::optional<int> from;
     std::optional<int> to;
@@ -36,8 +38,20 @@ struct ViewOptions {
     std::optional<std::string> picture;       // --format svg|png: a chart as a picture
 };
 
-// The command number of a view given as a number (311) or a plain name (overall); 0 if unknown.
-int viewNumberOf(std::string_view text);
+// The options of FILE VIEW, which export, trace, check and explain share.
+inline constexpr OptionSpec viewOptionSpecs[] = {
+    {"--team"},
+    {"--from"},
+    {"--to"},
+    {"--matchday"},
+    {"--serie"},
+    {"--settings"},
+    {"-o"},
+    {"--what-if"},
+    {"--format"},
+    {"--rules"},
+    {"--append", OptionSpec::Flag},
+};
 
 // Parses FILE VIEW [options]. On a usage error returns nothing and sets error to a one-line
 // explanation.
@@ -67,19 +81,6 @@ bool writeCommandOutput(const ViewOptions& options, const std::string& bytes);
 // "-" names standard input as a file to read and standard output as a file to write.
 bool isStandardStream(const std::string& name);
 
-// One word of the arguments read as an option: its name, and the value written after "=" in
-// "--name=VALUE".
-struct OptionWord {
-    std::string name;
-    std::optional<std::string> value;
-};
-OptionWord splitOption(const std::string& word);
-
-// The value of the option args[i] names: the one after "=", or the next word, which i then
-// moves past. Nothing, with error set, when it is missing: "-o --append" forgot the file name
-// rather than naming a file "--append".
-std::optional<std::string> takeOptionValue(const std::vector<std::string>& args, std::size_t& i,
-                                           const OptionWord& option, std::string& error);
 std::string readablePath(const std::string& name);
 bool writeStandardOutput(std::string_view bytes);
 

@@ -1,4 +1,3 @@
-#include "app/command_id.h"
 #include "cli/cli.h"
 #include "cli/season_loader.h"
 #include "views/matchday_pane.h"
@@ -30,7 +29,7 @@ int runTrace(const std::vector<std::string>& args)
     // The metrics of the recording surface stand in for the window's font.
     RecordingSurface surface(rgb(255, 255, 255), rgb(0, 0, 0));
     c->viewWidth = 640;
-    if (options->view == commandNumber(CommandId::MatchdayResults)) {
+    if (options->matchdayBlock) {
         MatchdayPane pane;
         const PaneSize size = matchdayPaneSize(RecordingSurface::charWidth, RecordingSurface::lineHeight);
         pane.width = size.width;

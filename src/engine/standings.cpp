@@ -5,7 +5,6 @@
 #include "engine/slot_index.h"
 #include "engine/tie_break.h"
 #include "model/text.h"
-#include "model/view_id.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,8 +12,6 @@
 namespace scorivel {
 
 namespace {
-
-constexpr int intermediateView = viewNumber(ViewId::RangeStandings);
 
 // Orders a standings table; the head-to-head is worked out only once a full tie needs it.
 class StandingsOrder {
@@ -86,9 +83,11 @@ void sortTeamsIndexed(Championship& c, const detail::SlotIndex* index)
     c.overallCurrent = true;
 }
 
-void sortViewRowsIndexed(Championship& c, const detail::SlotIndex* index)
+// Only the range standings sort with the head-to-head, over the range; index, when given,
+// covers it.
+void sortViewRowsIndexed(Championship& c, StandingsKind kind, const detail::SlotIndex* index)
 {
-    if (c.currentView == intermediateView) {
+    if (kind == StandingsKind::Range) {
         const auto boundaries = sortStandings(c, c.viewRows, true, c.rangeFirst, c.rangeLast, index);
         c.viewMarks = standingsMarks(c, c.viewRows, StandingsKind::Range, c.rangeLast, boundaries);
     } else {
@@ -138,7 +137,7 @@ void computeSideStandings(Championship& c, int side, const SharedSlotIndex* shar
     else
         tallyMatches(c, c.viewRows, 1, c.matchdayCount, filter);
     applyRulesToTallies(c, c.viewRows, StandingsKind::Side, filter, 1, c.matchdayCount);
-    sortViewRowsIndexed(c, nullptr);
+    sortViewRowsIndexed(c, StandingsKind::Side, nullptr);
 }
 
 void computeRangeStandings(Championship& c, const SharedSlotIndex* shared)
@@ -150,8 +149,7 @@ void computeRangeStandings(Championship& c, const SharedSlotIndex* shared)
                                          : own.emplace(c, c.viewRows, c.rangeFirst, c.rangeLast);
     detail::tallyIndexed(c, index, c.viewRows, SideFilter::Both, c.rangeFirst, c.rangeLast);
     applyRulesToTallies(c, c.viewRows, StandingsKind::Range, SideFilter::Both, c.rangeFirst, c.rangeLast);
-    // Only the range view sorts with the head-to-head, which then reads the same index.
-    sortViewRowsIndexed(c, c.currentView == intermediateView ? &index : nullptr);
+    sortViewRowsIndexed(c, StandingsKind::Range, &index);
 }
 
 void overallStandingsAfterEachMatchday(const Championship& c, const TeamTable& start, int last,
@@ -183,9 +181,9 @@ void sortTeams(Championship& c)
     sortTeamsIndexed(c, nullptr);
 }
 
-void sortViewRows(Championship& c)
+void sortViewRows(Championship& c, StandingsKind kind)
 {
-    sortViewRowsIndexed(c, nullptr);
+    sortViewRowsIndexed(c, kind, nullptr);
 }
 
 bool headToHead(const Championship& c, std::string_view teamA, std::string_view teamB, int first, int last)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/slot_index.h"
+#include "engine/tie_break.h"
 #include "model/championship.h"
 
 #include <functional>
@@ -31,7 +32,9 @@ void computeRangeStandings(Championship& c, const SharedSlotIndex* shared = null
 void overallStandingsAfterEachMatchday(const Championship& c, const TeamTable& start, int last,
                                        const std::function<void(int, const TeamTable&)>& visit);
 void sortTeams(Championship& c);
-void sortViewRows(Championship& c);
+// The side standings sort without the head-to-head, the range standings with it over
+// rangeFirst..rangeLast.
+void sortViewRows(Championship& c, StandingsKind kind);
 bool headToHead(const Championship& c, std::string_view teamA, std::string_view teamB, int first, int last);
 
 } // namespace scorivel

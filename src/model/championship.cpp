@@ -44,7 +44,7 @@ void resetViewState(ViewState& v, int serie)
     v.selectedRow = 0;
     v.rangeFirst = 0;
     v.rangeLast = 0;
-    v.currentView = 0;
+    v.currentView = ViewId::None;
     v.selectionRect = {};
     v.selectedTeam.clear();
     v.serie = serie;

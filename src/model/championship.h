@@ -4,6 +4,7 @@
 #include "model/competition_rules.h"
 #include "model/fixed_text.h"
 #include "model/fraction.h"
+#include "model/view_id.h"
 
 #include <algorithm>
 #include <array>
@@ -185,7 +186,7 @@ struct Season {
 // What the window shows and how: the view, its choices and the selection. Never saved;
 // serie comes from the settings.
 struct ViewState {
-    int currentView = 0; // a ViewId's number, 0 for none
+    ViewId currentView = ViewId::None;
     int rangeFirst = 0;
     int rangeLast = 0;
     int shownMatchday = 0;

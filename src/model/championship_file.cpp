@@ -335,7 +335,7 @@ std::string saveChampionshipFile(const Championship& c)
 {
     const bool written =
         saveFileAtomically(c.fileName, [&c](ByteSink& sink) { return writeChampionship(c, sink); });
-    return written ? std::string() : w1252("Enregistrement du fichier impossible.");
+    return written ? std::string() : saveFailureText(c.fileName);
 }
 
 } // namespace scorivel

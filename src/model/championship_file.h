@@ -51,7 +51,8 @@ ChampionshipFileRead loadChampionshipFile(Championship& c);
 ChampionshipFileRead loadChampionshipContents(const FileContents& file, Championship& c);
 
 // Writes c.fileName safely (temporary file, flush, rename). Changes no field. Returns the
-// message of a failure, "Enregistrement du fichier impossible.", or "" when written.
+// message of a failure, naming the file and the cause ("Enregistrement du fichier « ligue.vrp »
+// impossible : le disque est plein."), or "" when written.
 std::string saveChampionshipFile(const Championship& c);
 
 // The refusal text of the reader, in Windows-1252.

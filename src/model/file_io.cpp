@@ -198,6 +198,12 @@ std::string readFailureText(FileReadError error, const std::string& path)
     return "Le fichier " + quoted + w1252(" ne peut pas être lu.");
 }
 
+std::string saveFailureText(const std::string& path)
+{
+    return w1252("Enregistrement du fichier « ") + pathInMessage(path) + w1252(" » impossible : ") +
+           w1252(lastWriteFailureCause()) + ".";
+}
+
 bool saveFileAtomically(const std::string& path, const std::function<bool(ByteSink&)>& produce)
 {
     return replaceFileSafely(path, produce);

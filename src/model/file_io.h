@@ -36,6 +36,10 @@ FileContents readStreamUpTo(const std::string& path, std::size_t limit, std::chr
 // Why a file could not be read, naming it; Windows-1252 (the path is taken as UTF-8).
 std::string readFailureText(FileReadError error, const std::string& path);
 
+// After a failed save of path in this thread: "Enregistrement du fichier « path » impossible :
+// le disque est plein." (Windows-1252), the file and the cause.
+std::string saveFailureText(const std::string& path);
+
 // replaceFileSafely (model/safe_file.h): path gets what produce writes, or stays untouched.
 bool saveFileAtomically(const std::string& path, const std::function<bool(ByteSink&)>& produce);
 bool saveFileAtomically(const std::string& path, std::string_view bytes);

@@ -15,6 +15,27 @@ namespace scorivel {
 
 namespace {
 
+// Causes of a refusal that no system call gives.
+constexpr int readOnlyTarget = -1;
+constexpr int notRegularTarget = -2;
+constexpr int danglingLink = -3;
+constexpr int linkNotFollowed = -4;
+
+// The cause of this thread's last failed write: an errno value or one of the above.
+thread_local int lastFailure = 0;
+
+bool failWith(int cause)
+{
+    lastFailure = cause;
+    return false;
+}
+
+// After a failed call: its errno, unless something has cleared it.
+bool failFromErrno()
+{
+    return failWith(errno != 0 ? errno : EIO);
+}
+
 // Buffers the many small field writes; a write that stores fewer bytes than asked and
 // then cannot go on (a full disk) is a failure.
 class FileSink : public ByteSink {
@@ -42,7 +63,7 @@ public:
                 continue;
             if (n <= 0) {
                 failed_ = true;
-                return false;
+                return failWith(n < 0 ? errno : ENOSPC);
             }
             done += static_cast<std::size_t>(n);
         }
@@ -68,16 +89,38 @@ std::string folderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
-// A symbolic link is followed so that the file it names is replaced, not the link.
-std::string resolveTarget(const std::string& path)
+// A symbolic link is followed so that the file it names is replaced, not the link, and only
+// where the kernel itself follows it for this user: it opens the path, with its protections
+// (a link of another user in a sticky world-writable folder, say), and says where it led.
+// Nothing for a link that leads nowhere or that the kernel refuses to follow.
+std::optional<std::string> resolveTarget(const std::string& path)
 {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved) != nullptr)
-            return resolved;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    const int fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ELOOP)
+            failWith(danglingLink);
+        else if (errno == EACCES || errno == EPERM)
+            failWith(linkNotFollowed);
+        else
+            failFromErrno();
+        return std::nullopt;
     }
-    return path;
+    char resolved[PATH_MAX];
+    const std::string viaProc = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(viaProc.c_str(), resolved, sizeof resolved - 1);
+    ::close(fd);
+    if (length > 0) {
+        resolved[length] = '\0';
+        return std::string(resolved);
+    }
+    // Without /proc, the same walk in user space.
+    if (::realpath(path.c_str(), resolved) != nullptr)
+        return std::string(resolved);
+    failFromErrno();
+    return std::nullopt;
 }
 
 void syncFolder(const std::string& folder)
@@ -123,12 +166,14 @@ bool inspectTarget(const std::string& target, TargetState& state)
 {
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0)
-        return errno == ENOENT;
+        return errno == ENOENT || failFromErrno();
     // Root may write anything, so the permission bits are checked by hand.
-    if (!S_ISREG(info.st_mode) || (info.st_mode & anyWriteBit) == 0)
-        return false;
+    if (!S_ISREG(info.st_mode))
+        return failWith(S_ISDIR(info.st_mode) ? EISDIR : notRegularTarget);
+    if ((info.st_mode & anyWriteBit) == 0)
+        return failWith(readOnlyTarget);
     if (::access(target.c_str(), W_OK) != 0)
-        return false;
+        return failFromErrno();
     state.exists = true;
     state.mode = info.st_mode & 07777;
     state.owner = info.st_uid;
@@ -173,15 +218,15 @@ public:
     bool commit(const std::string& target)
     {
         if (::fsync(fd_) != 0)
-            return false;
+            return failFromErrno();
         if (name_.empty() && !giveName())
-            return false;
+            return failFromErrno();
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0)
-            return false;
+            return failFromErrno();
         if (::rename(name_.c_str(), target.c_str()) != 0)
-            return false;
+            return failFromErrno();
         name_.clear();
         syncFolder(folder_);
         return true;
@@ -283,34 +328,42 @@ int removeLeftoverTemporaries(const std::string& folder)
 bool replaceFileSafely(const std::string& path, const std::function<bool(ByteSink&)>& produce,
                        TemporaryKind kind)
 {
+    lastFailure = 0;
     if (path.empty())
+        return failWith(ENOENT);
+    const std::optional<std::string> resolved = resolveTarget(path);
+    if (!resolved)
         return false;
-    const std::string target = resolveTarget(path);
+    const std::string& target = *resolved;
     TargetState state;
     if (!inspectTarget(target, state))
         return false;
 
     TemporaryFile temporary(folderOf(target), kind);
     if (temporary.fd() < 0)
-        return false;
+        return failFromErrno();
     FileSink sink(temporary.fd());
     if (!produce(sink) || !sink.flush())
-        return false;
+        return lastFailure != 0 ? false : failWith(EIO);
     if (state.exists) {
         // Root saving someone else's file gives it back; a failure here is no reason to stop.
         if (state.owner != ::geteuid() || state.group != ::getegid())
             (void)!::fchown(temporary.fd(), state.owner, state.group);
         if (::fchmod(temporary.fd(), state.mode) != 0)
-            return false;
+            return failFromErrno();
     }
     return temporary.commit(target);
 }
 
 bool appendToFileSafely(const std::string& path, const std::function<bool(ByteSink&)>& produce)
 {
+    lastFailure = 0;
     if (path.empty())
+        return failWith(ENOENT);
+    const std::optional<std::string> resolved = resolveTarget(path);
+    if (!resolved)
         return false;
-    const std::string target = resolveTarget(path);
+    const std::string& target = *resolved;
     TargetState state;
     if (!inspectTarget(target, state))
         return false;
@@ -319,7 +372,7 @@ bool appendToFileSafely(const std::string& path, const std::function<bool(ByteSi
     // Copied through in chunks: an export file that grew large need not fit in memory.
     const int old = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (old < 0)
-        return false;
+        return failFromErrno();
     const bool replaced = replaceFileSafely(target, [&](ByteSink& sink) {
         char chunk[65536];
         for (;;) {
@@ -349,15 +402,56 @@ bool writeOutputFile(const std::string& path, bool append, const std::function<b
         return append ? appendToFileSafely(path, produce) : replaceFileSafely(path, produce);
 
     // Non-blocking open: a FIFO nobody reads fails with ENXIO instead of hanging.
+    lastFailure = 0;
     const int fd =
         ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (append ? O_APPEND : O_TRUNC));
     if (fd < 0)
-        return false;
+        return failFromErrno();
     const int flags = ::fcntl(fd, F_GETFL);
     bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
     FileSink sink(fd);
     ok = ok && produce(sink) && sink.flush();
-    return ::close(fd) == 0 && ok;
+    if (::close(fd) != 0 && ok)
+        return failFromErrno();
+    if (!ok && lastFailure == 0)
+        failWith(EIO);
+    return ok;
+}
+
+std::string lastWriteFailureCause()
+{
+    switch (lastFailure) {
+    case readOnlyTarget:
+        return "le fichier est en lecture seule";
+    case notRegularTarget:
+        return "ce n'est pas un fichier ordinaire";
+    case danglingLink:
+        return "le lien symbolique ne mène à aucun fichier";
+    case linkNotFollowed:
+        return "le système refuse de suivre ce lien symbolique pour cet utilisateur";
+    case EACCES:
+    case EPERM:
+        return "accès refusé";
+    case ENOENT:
+        return "le dossier n'existe pas";
+    case ENOTDIR:
+        return "un élément du chemin n'est pas un dossier";
+    case EISDIR:
+        return "c'est un dossier";
+    case ENOSPC:
+    case EDQUOT:
+        return "le disque est plein";
+    case EROFS:
+        return "le disque est en lecture seule";
+    case ENAMETOOLONG:
+        return "le nom est trop long";
+    case ENXIO:
+        return "aucun programme ne lit ce tube";
+    case EIO:
+        return "erreur d'entrée-sortie du disque";
+    default:
+        return "erreur du système n° " + std::to_string(lastFailure);
+    }
 }
 
 bool writeOutputFile(const std::string& path, bool append, std::string_view bytes)

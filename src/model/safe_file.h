@@ -22,7 +22,8 @@ enum class TemporaryKind { UnnamedWherePossible, NamedOnly };
 // Replaces path with what produce writes, or leaves it untouched: the bytes go to a
 // temporary file in the same folder, every write is checked, the file is synced and then
 // renamed over path. A target without any write permission bit is refused, also for
-// root. A symbolic link is followed. The temporary's name does not depend on the target's.
+// root. A symbolic link is followed where the kernel follows it for this user; a link that
+// leads nowhere is refused. The temporary's name does not depend on the target's.
 bool replaceFileSafely(const std::string& path, const std::function<bool(ByteSink&)>& produce,
                        TemporaryKind kind = TemporaryKind::UnnamedWherePossible);
 
@@ -35,5 +36,9 @@ bool appendToFileSafely(const std::string& path, const std::function<bool(ByteSi
 // directly, and a FIFO without a reader fails at once instead of waiting.
 bool writeOutputFile(const std::string& path, bool append, std::string_view bytes);
 bool writeOutputFile(const std::string& path, bool append, const std::function<bool(ByteSink&)>& produce);
+
+// Why this thread's last failed replaceFileSafely, appendToFileSafely or writeOutputFile
+// failed, as a French clause in UTF-8: "le disque est plein".
+std::string lastWriteFailureCause();
 
 } // namespace scorivel

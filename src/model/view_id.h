@@ -2,8 +2,8 @@
 
 namespace scorivel {
 
-// The views of the main window. A view's number is also the number of the menu command
-// that shows it, and what currentView holds.
+// The views of the main window. A view's number is also the number of its menu item, and
+// the command-line tool takes it for the view.
 enum class ViewId : int {
     None = 0,
     HomeResults = 302,

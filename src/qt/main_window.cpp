@@ -1,6 +1,6 @@
 #include "qt/main_window.h"
 
-#include "app/command_id.h"
+#include "app/command_catalogue.h"
 #include "app/export_command.h"
 #include "model/settings.h"
 #include "model/translation.h"
@@ -36,7 +36,7 @@
 #include <QUrl>
 
 #include <functional>
-#include <vector>
+#include <map>
 
 static void initialiseResources()
 {
@@ -47,179 +47,55 @@ namespace scorivel {
 
 namespace {
 
-// One line of a menu: a sub-menu (command 0), a separator (command -1) or an item,
-// nested by depth under the last sub-menu of the depth above.
-struct MenuLine {
-    int depth;
-    int command;
-    const char* text; // UTF-8; null for a view's item: the catalogue's menu text
-};
-
-constexpr MenuLine item(int depth, CommandId command, const char* text)
-{
-    return {depth, commandNumber(command), text};
-}
-
-constexpr MenuLine item(int depth, ViewId view, const char* text)
-{
-    return {depth, viewNumber(view), text};
-}
-
-// A view's item, with the view's menu text.
-constexpr MenuLine viewItem(int depth, ViewId view)
-{
-    return {depth, viewNumber(view), nullptr};
-}
-
-// The menu "vorelmenu".
-constexpr MenuLine vorelmenu[] = {
-    {0, 0, "&Fichier"},
-    item(1, CommandId::New, "&Nouveau"),
-    item(1, CommandId::Open, "&Ouvrir"),
-    item(1, CommandId::Save, "&Enregistrer"),
-    item(1, CommandId::SaveAs, "Enregistrer &sous"),
-    {1, -1, ""},
-    item(1, CommandId::Export, "E&xporter"),
-    {1, -1, ""},
-    item(1, CommandId::Print, "&Imprimer"),
-    {1, -1, ""},
-    item(1, CommandId::Quit, "&Quitter"),
-    {1, -1, ""},
-    item(1, CommandId::Import, "I&mporter…"),
-    {0, 0, "&Saisie"},
-    item(1, CommandId::ResultsEntry, "&Résultats"),
-    {1, -1, ""},
-    item(1, CommandId::TeamNames, "&Nom des équipes"),
-    {1, -1, ""},
-    item(1, CommandId::Title, "Nom du &championnat"),
-    {1, -1, ""},
-    item(1, CommandId::HypotheticalResults, "&Pronostics…"),
-    item(1, CommandId::KeepHypotheticalResults, "&Enregistrer comme résultats"),
-    item(1, CommandId::LeaveHypotheticalResults, "&Quitter les pronostics"),
-    {0, 0, "É&dition"},
-    item(1, CommandId::Undo, "&Annuler"),
-    item(1, CommandId::Redo, "&Rétablir"),
-    {0, 0, "&Affichage"},
-    {1, 0, "&Résultats"},
-    item(2, CommandId::MatchdayResults, "Domicile/E&xtérieur"),
-    viewItem(2, ViewId::HomeResults),
-    viewItem(2, ViewId::AwayResults),
-    item(2, CommandId::MatchSearch, "&Recherche"),
-    {1, -1, ""},
-    {1, 0, "&Classements"},
-    viewItem(2, ViewId::OverallStandings),
-    viewItem(2, ViewId::HomeStandings),
-    viewItem(2, ViewId::AwayStandings),
-    viewItem(2, ViewId::RangeStandings),
-    {2, 0, "Attaq&ues"},
-    viewItem(3, ViewId::Attacks),
-    viewItem(3, ViewId::HomeAttacks),
-    viewItem(3, ViewId::AwayAttacks),
-    {2, 0, "Dé&fenses"},
-    viewItem(3, ViewId::Defences),
-    viewItem(3, ViewId::HomeDefences),
-    viewItem(3, ViewId::AwayDefences),
-    {1, -1, ""},
-    {1, 0, "&Informations équipes"},
-    viewItem(2, ViewId::TeamInformation),
-    viewItem(2, ViewId::HomeTeamInformation),
-    viewItem(2, ViewId::AwayTeamInformation),
-    {1, -1, ""},
-    viewItem(1, ViewId::Summary),
-    {1, -1, ""},
-    viewItem(1, ViewId::PositionsChart),
-    viewItem(1, ViewId::PointsRace),
-    viewItem(1, ViewId::PositionsGrid),
-    viewItem(1, ViewId::Outlook),
-    viewItem(1, ViewId::SeasonCheck),
-    {1, -1, ""},
-    viewItem(1, ViewId::History),
-    {1, -1, ""},
-    // What the pop-up offers of the selected row and no other menu does.
-    item(1, CommandId::WhyThisRank, "&Pourquoi ce rang ?"),
-    {0, 0, "&Options"},
-    item(1, CommandId::Points, "&Répartition des points"),
-    item(1, CommandId::Colours, "&Couleurs"),
-    item(1, CommandId::Rules, "Rè&glement…"),
-    {0, 0, "Aid&e"},
-    item(1, CommandId::HelpIndex, "&Index"),
-    item(1, CommandId::HelpOnHelp, "&Utiliser l'aide"),
-    item(1, CommandId::About, "&A propos de Scorivel"),
-};
-
-// The right-button pop-up of the views.
-constexpr MenuLine viewPopup[] = {
-    {0, 0, "Classements"},
-    item(1, ViewId::OverallStandings, "Domicile/extérieur"),
-    item(1, ViewId::HomeStandings, "Domicile"),
-    item(1, ViewId::AwayStandings, "Extérieur"),
-    item(1, ViewId::RangeStandings, "Intermédiaire"),
-    {0, -1, ""},
-    {0, 0, "Résultats"},
-    item(1, CommandId::PopupHomeResults, "Domicile"),
-    item(1, CommandId::PopupAwayResults, "Extérieur"),
-    {0, -1, ""},
-    {0, 0, "Informations équipe"},
-    item(1, CommandId::PopupTeamInformation, "Domicile/extérieur"),
-    item(1, CommandId::PopupHomeTeamInformation, "Domicile"),
-    item(1, CommandId::PopupAwayTeamInformation, "Extérieur"),
-    // The team of the selected row is the one these views draw out.
-    {0, -1, ""},
-    item(0, ViewId::PositionsChart, "Evolution du classement"),
-    item(0, ViewId::PointsRace, "Course aux points"),
-    item(0, ViewId::PositionsGrid, "Grille des positions"),
-    item(0, ViewId::Outlook, "Perspectives"),
-    {0, -1, ""},
-    item(0, CommandId::WhyThisRank, "&Pourquoi ce rang ?"),
-};
-
 // The French text an action or a menu was made from, so that a change of language can
 // translate it again.
 const char* const frenchProperty = "scorivelFrench";
 
-const char* menuTextOf(int view)
+QString shownMenuText(QObject* item, std::string_view french)
 {
-    return findView(view)->menuText.data();
+    const std::string text(french);
+    item->setProperty(frenchProperty, QString::fromStdString(text));
+    return interfaceText(text.c_str());
 }
 
-QString shownMenuText(QObject* item, const char* french)
+// The items of the catalogue under one root (the menu bar or the pop-up), each sub-menu
+// opened where its first item stands. onItem receives each item's action.
+template <typename OnItem> void buildMenus(Menu root, QMenuBar* bar, QMenu* popup, OnItem onItem)
 {
-    item->setProperty(frenchProperty, QString::fromUtf8(french));
-    return interfaceText(french);
-}
-
-// Builds the lines into a menu bar or a pop-up menu.
-template <typename Lines, typename OnItem>
-void buildMenuLines(const Lines& lines, QWidget* root, OnItem onItem)
-{
-    auto* rootMenu = qobject_cast<QMenu*>(root);
-    auto* rootBar = qobject_cast<QMenuBar*>(root);
-    std::vector<QMenu*> open; // open[depth - 1] receives the lines of that depth
-    for (const MenuLine& line : lines) {
-        open.resize(static_cast<std::size_t>(line.depth));
-        QMenu* into = line.depth == 0 ? rootMenu : open.back();
-        const char* french = line.text != nullptr ? line.text : menuTextOf(line.command);
-        if (line.command == -1) {
-            if (into != nullptr)
-                into->addSeparator();
-            else if (rootBar != nullptr)
-                rootBar->addSeparator();
-        } else if (line.command == 0) {
-            QMenu* menu = nullptr;
-            if (into != nullptr)
-                menu = into->addMenu(QString());
-            else if (rootBar != nullptr)
-                menu = rootBar->addMenu(QString());
-            if (menu != nullptr) {
-                menu->setTitle(shownMenuText(menu->menuAction(), french));
-                open.push_back(menu);
-            }
-        } else if (into != nullptr) {
-            QAction* action = into->addAction(QString());
-            action->setText(shownMenuText(action, french));
-            action->setData(line.command);
-            onItem(line.command, action);
+    std::map<Menu, QMenu*> open;
+    // The menu that receives the items of menu, opened under its parent as needed; a
+    // separator, if asked, goes before the outermost menu opened.
+    auto menuOf = [&](Menu menu, bool& separatorBefore, auto& self) -> QMenu* {
+        if (menu == root)
+            return popup;
+        if (const auto found = open.find(menu); found != open.end())
+            return found->second;
+        const MenuEntry& entry = findMenu(menu);
+        QMenu* parent = self(entry.parent, separatorBefore, self);
+        QMenu* made = nullptr;
+        if (parent != nullptr) {
+            if (separatorBefore)
+                parent->addSeparator();
+            made = parent->addMenu(QString());
+        } else {
+            if (separatorBefore)
+                bar->addSeparator();
+            made = bar->addMenu(QString());
         }
+        made->setTitle(shownMenuText(made->menuAction(), entry.text));
+        separatorBefore = false;
+        return open[menu] = made;
+    };
+    for (const CommandEntry& entry : commandCatalogue()) {
+        if (rootMenu(entry.menu) != root)
+            continue;
+        bool separatorBefore = entry.separatorBefore;
+        QMenu* into = menuOf(entry.menu, separatorBefore, menuOf);
+        if (separatorBefore)
+            into->addSeparator();
+        QAction* action = into->addAction(QString());
+        action->setText(shownMenuText(action, itemText(entry)));
+        onItem(entry, action);
     }
 }
 
@@ -233,38 +109,33 @@ QList<QKeySequence> withKeys(QKeySequence::StandardKey standard, std::initialize
     return keys;
 }
 
-// The keys a menu item shows and answers, besides those of "Annuler" and "Rétablir".
-QList<QKeySequence> commandKeys(int command)
+// The keys a menu item shows and answers.
+QList<QKeySequence> keysOf(Shortcut shortcut)
 {
-    switch (static_cast<CommandId>(command)) {
-    case CommandId::New:
+    switch (shortcut) {
+    case Shortcut::New:
         return withKeys(QKeySequence::New, {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    case CommandId::Open:
+    case Shortcut::Open:
         return withKeys(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    case CommandId::Save:
+    case Shortcut::Save:
         return withKeys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    case CommandId::SaveAs:
+    case Shortcut::SaveAs:
         return withKeys(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    case CommandId::Print:
+    case Shortcut::Print:
         return withKeys(QKeySequence::Print, {QKeySequence(Qt::CTRL | Qt::Key_P)});
-    case CommandId::Quit:
+    case Shortcut::Quit:
         return withKeys(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    case CommandId::HelpIndex:
+    case Shortcut::Help:
         return withKeys(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)});
-    default:
-        return {};
+    case Shortcut::Undo:
+        return withKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    case Shortcut::Redo:
+        return withKeys(QKeySequence::Redo,
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    case Shortcut::None:
+        break;
     }
-}
-
-QList<QKeySequence> undoKeys()
-{
-    return withKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-}
-
-QList<QKeySequence> redoKeys()
-{
-    return withKeys(QKeySequence::Redo,
-                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    return {};
 }
 
 } // namespace
@@ -339,15 +210,12 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::buildMenu()
 {
     menuBar()->setObjectName(QStringLiteral("vorelmenu"));
-    buildMenuLines(vorelmenu, menuBar(), [this](int command, QAction* action) {
+    buildMenus(Menu::Bar, menuBar(), nullptr, [this](const CommandEntry& entry, QAction* action) {
+        const Command command = entry.command;
         action->setEnabled(initiallyEnabled(command));
-        actions_[command] = action;
-        if (command == undoCommand)
-            action->setShortcuts(undoKeys());
-        else if (command == redoCommand)
-            action->setShortcuts(redoKeys());
-        else
-            action->setShortcuts(commandKeys(command));
+        actions_.emplace(command, action);
+        if (entry.shortcut != Shortcut::None)
+            action->setShortcuts(keysOf(entry.shortcut));
         connect(action, &QAction::triggered, this, [this, command] {
             controller_->command(command);
             showModified();
@@ -359,8 +227,7 @@ void MainWindow::addZoomMenu()
 {
     // Affichage: the sizing's own actions, so that menu and keys do the same.
     for (QAction* top : menuBar()->actions()) {
-        if (top->menu() == nullptr ||
-            top->property(frenchProperty).toString() != QStringLiteral("&Affichage"))
+        if (top->menu() == nullptr || top->property(frenchProperty).toString() != QStringLiteral("&Affichage"))
             continue;
         top->menu()->addSeparator();
         QMenu* zoom = top->menu()->addMenu(QString());
@@ -391,7 +258,6 @@ void MainWindow::addLanguageMenu()
             QAction* action = menu->addAction(text);
             action->setCheckable(true);
             action->setChecked(code == chosen || (code.empty() && !isAvailableLanguage(chosen)));
-            action->setData(QString::fromStdString(code));
             group->addAction(action);
             connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
             return action;
@@ -430,10 +296,14 @@ void MainWindow::retranslate()
     view_->update();
 }
 
-std::unique_ptr<QMenu> MainWindow::buildViewPopup(QWidget* parent)
+std::unique_ptr<QMenu> MainWindow::buildViewPopup(QWidget* parent,
+                                                  std::map<const QAction*, Command>* commands)
 {
     auto popup = std::make_unique<QMenu>(parent);
-    buildMenuLines(viewPopup, popup.get(), [](int, QAction*) {});
+    buildMenus(Menu::Popup, nullptr, popup.get(), [commands](const CommandEntry& entry, QAction* action) {
+        if (commands != nullptr)
+            commands->emplace(action, entry.command);
+    });
     return popup;
 }
 
@@ -443,7 +313,7 @@ void MainWindow::start(const std::optional<std::string>& commandLineFile)
     sizing_->restore(readWindowExtent(*settings_));
 }
 
-QAction* MainWindow::commandAction(int command) const
+QAction* MainWindow::commandAction(Command command) const
 {
     const auto found = actions_.find(command);
     return found == actions_.end() ? nullptr : found->second;
@@ -478,13 +348,13 @@ void MainWindow::showModified()
     setWindowModified(modified);
 }
 
-void MainWindow::setCommandEnabled(int command, bool enabled)
+void MainWindow::setCommandEnabled(Command command, bool enabled)
 {
     if (QAction* action = commandAction(command))
         action->setEnabled(enabled);
 }
 
-void MainWindow::setCommandText(int command, std::string_view text)
+void MainWindow::setCommandText(Command command, std::string_view text)
 {
     if (QAction* action = commandAction(command))
         action->setText(fromWindows1252(text));
@@ -507,11 +377,13 @@ WindowPosition MainWindow::windowPosition()
     return {pos().x(), pos().y(), isMinimized()};
 }
 
-int MainWindow::showViewPopup(int x, int y)
+std::optional<Command> MainWindow::showViewPopup(int x, int y)
 {
-    const auto popup = buildViewPopup(this);
+    std::map<const QAction*, Command> commands;
+    const auto popup = buildViewPopup(this, &commands);
     const QAction* chosen = popup->exec(view_->mapToGlobal(view_->toArea(x, y)));
-    return chosen == nullptr ? 0 : chosen->data().toInt();
+    const auto found = commands.find(chosen);
+    return found == commands.end() ? std::nullopt : std::optional<Command>(found->second);
 }
 
 int MainWindow::fontHeight()

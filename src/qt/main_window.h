@@ -39,7 +39,7 @@ public:
 
     MainController& controller() { return *controller_; }
     Championship& championship() { return controller_->championship(); }
-    QAction* commandAction(int command) const;
+    QAction* commandAction(Command command) const;
     QWidget* viewArea() const;
     WindowSizing& sizing() { return *sizing_; }
     // Whether a printer is installed; without one, printing writes a PDF file. Tests
@@ -49,18 +49,19 @@ public:
     // MainWindowView
     void setTitle(std::string_view title) override;
     void setTitleNote(std::string_view note) override;
-    void setCommandEnabled(int command, bool enabled) override;
-    void setCommandText(int command, std::string_view text) override;
+    void setCommandEnabled(Command command, bool enabled) override;
+    void setCommandText(Command command, std::string_view text) override;
     void requestRepaint(bool erase) override;
     void moveWindow(int x, int y) override;
     WindowPosition windowPosition() override;
-    int showViewPopup(int x, int y) override;
+    std::optional<Command> showViewPopup(int x, int y) override;
     int fontHeight() override;
     void printView() override;
     void requestClose() override;
 
-    // The right-button pop-up menu, each item carrying its command number as data.
-    static std::unique_ptr<QMenu> buildViewPopup(QWidget* parent);
+    // The right-button pop-up menu; commands, when given, receives each item's command.
+    static std::unique_ptr<QMenu> buildViewPopup(QWidget* parent,
+                                                 std::map<const QAction*, Command>* commands = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,7 +88,7 @@ private:
     ViewArea* view_ = nullptr;
     WindowSizing* sizing_ = nullptr;
     std::string title_; // Windows-1252, without the mark of unsaved changes
-    std::map<int, QAction*> actions_;
+    std::map<Command, QAction*> actions_;
     std::optional<bool> printerInstalled_;
     QString titleNote_;
 };

@@ -370,14 +370,9 @@ std::span<const ViewEntry> viewCatalogue()
 
 const ViewEntry* findView(ViewId view)
 {
-    return findView(viewNumber(view));
-}
-
-const ViewEntry* findView(int number)
-{
-    for (const ViewEntry& view : catalogue)
-        if (view.number() == number)
-            return &view;
+    for (const ViewEntry& entry : catalogue)
+        if (entry.id == view)
+            return &entry;
     return nullptr;
 }
 
@@ -402,7 +397,7 @@ void chooseView(Championship& c, const ViewEntry& view)
     case ViewRefresh::None:
         break;
     }
-    c.currentView = view.number();
+    c.currentView = view.id;
 }
 
 void recomputeView(Championship& c)

@@ -57,7 +57,8 @@ using ViewPagePainter = void (*)(Surface& surface, const Championship& c, const 
 
 // One view of the main window: everything the window, the printer, the Export command
 // and the command-line tool need to know of it. A new view is a ViewId, an entry in
-// viewCatalogue() with its functions, and a line where the window's menu shows it.
+// viewCatalogue() with its functions, and a row of the command catalogue (app/) where the
+// window's menu shows it.
 struct ViewEntry {
     ViewId id = ViewId::None;
     std::string_view cliName;  // the command-line tool also takes the number
@@ -83,9 +84,8 @@ struct ViewEntry {
 // Every view, in the order the command-line tool lists them.
 std::span<const ViewEntry> viewCatalogue();
 
-// The entry of a view; nothing for ViewId::None, 0 or a number that is no view.
+// The entry of a view; nothing for ViewId::None.
 const ViewEntry* findView(ViewId view);
-const ViewEntry* findView(int number);
 // By its command-line name or its number written out ("overall" or "311").
 const ViewEntry* findViewByCliName(std::string_view text);
 

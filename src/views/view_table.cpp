@@ -255,7 +255,7 @@ ViewTable standingsViewTable(const Championship& c, const std::string& heading)
                               TableValue::integerOf(row.goalDifference())});
         table.favouriteRows.push_back(isFavouriteTeam(c, row.name.view()));
     }
-    if (c.currentView == 314) {
+    if (c.currentView == ViewId::RangeStandings) {
         table.addField("premiereJournee", "Première journée", TableValue::integerOf(c.rangeFirst));
         table.addField("derniereJournee", "Dernière journée", TableValue::integerOf(c.rangeLast));
         table.addField("butsMarques", "Buts marqués au total", TableValue::integerOf(goals));

@@ -443,7 +443,8 @@ TEST(ChampionshipFile, SavingOverAReadOnlyFileFails)
     EXPECT_EQ(readFileBytes(path), original);
     EXPECT_EQ(snapshot(c), before);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Enregistrement du fichier impossible.");
+    EXPECT_EQ(platform.messages[0].text, w1252("Enregistrement du fichier « ") + path +
+                                             w1252(" » impossible : le fichier est en lecture seule."));
     EXPECT_EQ(platform.messages[0].caption, "Erreur !");
 }
 
@@ -455,7 +456,8 @@ TEST(ChampionshipFile, SavingIntoAMissingFolderFails)
     c.fileName = dir.file("nowhere/season.vrp");
     EXPECT_FALSE(writeChampionshipFile(c, platform));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Enregistrement du fichier impossible.");
+    EXPECT_EQ(platform.messages[0].text, w1252("Enregistrement du fichier « ") + c.fileName +
+                                             w1252(" » impossible : le dossier n'existe pas."));
 }
 
 // A file that ends before its data is read as far as it goes, with a notice the caller

@@ -45,15 +45,15 @@ protected:
         controller = std::make_unique<MainController>(platform, dialogs, settings, view);
         controller->setupWindow(std::nullopt);
         dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
-        controller->command(202);
+        controller->command(CommandId::TeamNames);
         dialogs.answer("saisie", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch); });
-        controller->command(201);
+        controller->command(CommandId::ResultsEntry);
         platform.time = {24, 12, 2026, 14, 5, 31};
         dialogs.answer("saisie", true,
                        [](Championship& ch) { testing::setMatch(ch, 1, 1, "Lens-Nantes 2-2"); });
-        controller->command(201);
+        controller->command(CommandId::ResultsEntry);
         platform.nextSaveNames.push_back(path);
-        controller->command(104);
+        controller->command(CommandId::SaveAs);
     }
 
     Championship& c() { return controller->championship(); }
@@ -74,10 +74,10 @@ TEST_F(ChangeHistoryFileTest, ASavedHistoryOpensAgainAndTheToolListsIt)
     ASSERT_FALSE(c().modified);
 
     dialogs.answer("saisie", true, [](Championship& ch) { testing::setMatch(ch, 2, 2, "Brest-Lens 0-0"); });
-    controller->command(201);
+    controller->command(CommandId::ResultsEntry);
     platform.nextAnswers.push_back(MessageAnswer::No);
     platform.nextOpenNames.push_back(path);
-    controller->command(102);
+    controller->command(CommandId::Open);
     EXPECT_EQ(c().history, saved) << "the file's history, not the one left unsaved";
     ASSERT_EQ(platform.messages.size(), 1u) << "the question before Open, and no notice";
     EXPECT_EQ(platform.messages[0].text, w1252("Voulez-vous enregistrer les modifications ?"));

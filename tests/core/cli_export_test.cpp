@@ -163,7 +163,8 @@ TEST_F(CliExport, UnreadableFilesExitWithOneAndAFrenchMessage)
 
     const CliRun unwritable = exportRun({"311", "-o", dir.file("no/such/folder.txt")});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_NE(unwritable.err.find("Le fichier n'a pas pu être écrit sur le disque"), std::string::npos)
+    EXPECT_NE(unwritable.err.find("no/such/folder.txt » n'a pas pu être écrit : le dossier n'existe pas."),
+              std::string::npos)
         << unwritable.err;
 }
 

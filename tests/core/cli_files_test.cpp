@@ -153,7 +153,8 @@ TEST_F(CliFiles, ExportReplacesOrAppendsAsAWhole)
             args.push_back("--append");
         const CliRun refused = runCli(dir.path(), args);
         EXPECT_EQ(refused.exitCode, 1);
-        EXPECT_EQ(refused.err, "Le fichier n'a pas pu être écrit sur le disque\n");
+        EXPECT_EQ(refused.err,
+                  "Le fichier « " + target + " » n'a pas pu être écrit : le fichier est en lecture seule.\n");
         EXPECT_EQ(test::readFileBytes(target), block);
     }
 }

@@ -207,13 +207,16 @@ TEST(Deductions, CountFromTheirMatchdayInTheOverallAndRangeTablesOnly)
               (std::vector<std::string>{w1252("* A : 4 points de pénalité (finances)")}));
 
     const struct {
-        int view;
+        ViewId view;
         int first;
         int last;
         int points;
-    } tables[] = {{314, 1, 1, 3}, {314, 1, 2, 2}, {314, 2, 2, 0 - 1}, {312, 1, 2, 6}};
+    } tables[] = {{ViewId::RangeStandings, 1, 1, 3},
+                  {ViewId::RangeStandings, 1, 2, 2},
+                  {ViewId::RangeStandings, 2, 2, 0 - 1},
+                  {ViewId::HomeStandings, 1, 2, 6}};
     for (const auto& t : tables) {
-        SCOPED_TRACE(t.view * 100 + t.first * 10 + t.last);
+        SCOPED_TRACE(viewNumber(t.view) * 100 + t.first * 10 + t.last);
         c.currentView = t.view;
         c.rangeFirst = t.first;
         c.rangeLast = t.last;
@@ -379,7 +382,7 @@ TEST(RealSeasons, PremierLeagueDeductionsCountFromTheirMatchday)
     const auto c = loadSeason("england-1-2023-24");
     computeOverallStandings(*c);
     const auto pointsIn = [&c](int last, std::string_view team) {
-        c->currentView = viewNumber(ViewId::RangeStandings);
+        c->currentView = ViewId::RangeStandings;
         c->rangeFirst = 1;
         c->rangeLast = last;
         recomputeView(*c);
@@ -394,7 +397,7 @@ TEST(RealSeasons, PremierLeagueDeductionsCountFromTheirMatchday)
     EXPECT_FALSE(pointsIn(29, "Nottm Forest").second);
     EXPECT_TRUE(pointsIn(30, "Nottm Forest").second);
     EXPECT_EQ(pointsIn(38, "Everton").first, 40);
-    c->currentView = viewNumber(ViewId::OverallStandings);
+    c->currentView = ViewId::OverallStandings;
     recomputeView(*c);
     prepareView(*c);
     EXPECT_EQ(

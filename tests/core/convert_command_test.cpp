@@ -127,8 +127,12 @@ TEST(ConvertCommand, FailuresExitWithOneAndTheMessage)
         {dir.file("absent.vrp"), dir.file("o1.vrp"),
          "Le fichier « " + dir.file("absent.vrp") + " » est introuvable.\n"},
         {dir.file("text.vrp"), dir.file("o2.vrp"), "Ce fichier ne peut être lu par Scorivel.\n"},
-        {dir.file("good.vrp"), dir.file("locked.vrp"), "Enregistrement du fichier impossible.\n"},
-        {dir.file("good.vrp"), dir.file("no/such/folder.vrp"), "Enregistrement du fichier impossible.\n"},
+        {dir.file("good.vrp"), dir.file("locked.vrp"),
+         "Enregistrement du fichier « " + dir.file("locked.vrp") +
+             " » impossible : le fichier est en lecture seule.\n"},
+        {dir.file("good.vrp"), dir.file("no/such/folder.vrp"),
+         "Enregistrement du fichier « " + dir.file("no/such/folder.vrp") +
+             " » impossible : le dossier n'existe pas.\n"},
     };
     for (const Case& k : cases) {
         const CliRun run = convert(dir, {k.in, k.out});

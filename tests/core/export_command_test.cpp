@@ -22,7 +22,7 @@ protected:
     {
         resetChampionship(*c, {});
         windowfakes::fillSmallSeason(*c);
-        c->currentView = 315;
+        c->currentView = ViewId::Attacks;
         c->recomputeNeeded = true;
     }
 

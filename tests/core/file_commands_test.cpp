@@ -10,6 +10,7 @@
 #include <memory>
 
 using namespace scorivel;
+using windowfakes::commandsWith;
 using windowfakes::FakeView;
 using windowfakes::ScriptedDialogs;
 
@@ -27,8 +28,13 @@ protected:
 
     bool anyViewCommandEnabled() const
     {
-        for (int command : {201, 301, 302, 303, 304, 311, 312, 313, 314, 315, 3151, 3152, 316, 3161, 3162,
-                            321, 322, 323, 331})
+        for (Command command : std::initializer_list<Command>{
+                 CommandId::ResultsEntry, CommandId::MatchdayResults, ViewId::HomeResults,
+                 ViewId::AwayResults, CommandId::MatchSearch, ViewId::OverallStandings, ViewId::HomeStandings,
+                 ViewId::AwayStandings, ViewId::RangeStandings, ViewId::Attacks, ViewId::HomeAttacks,
+                 ViewId::AwayAttacks, ViewId::Defences, ViewId::HomeDefences, ViewId::AwayDefences,
+                 ViewId::TeamInformation, ViewId::HomeTeamInformation, ViewId::AwayTeamInformation,
+                 ViewId::Summary})
             if (view.enabled.at(command))
                 return true;
         return false;
@@ -47,7 +53,7 @@ TEST_F(FileCommandsTest, OpenShowsTheOverallStandings)
     const std::string path = dir.file("Ligue1.VRP");
     windowfakes::writeSmallSeasonFile(path);
     platform.nextOpenNames.push_back(path);
-    controller->command(102);
+    controller->command(CommandId::Open);
 
     ASSERT_EQ(platform.openRequests.size(), 1u);
     const FileDialogRequest& request = platform.openRequests[0];
@@ -59,14 +65,14 @@ TEST_F(FileCommandsTest, OpenShowsTheOverallStandings)
 
     EXPECT_EQ(view.title, "Scorivel - [ligue1.vrp]");
     EXPECT_EQ(c().fileName, path) << "the real name is kept for saving";
-    EXPECT_EQ(c().currentView, 311);
+    EXPECT_EQ(c().currentView, ViewId::OverallStandings);
     EXPECT_EQ(c().teamCount, 4);
     EXPECT_FALSE(c().modified);
     EXPECT_TRUE(c().recomputeNeeded);
-    for (int command : viewCommands())
-        EXPECT_TRUE(view.enabled[command]) << command;
-    EXPECT_TRUE(view.enabled[105]);
-    EXPECT_FALSE(view.enabled[103]);
+    for (Command command : commandsWith(Enabling::WithResults))
+        EXPECT_TRUE(view.enabled[command]) << command.number();
+    EXPECT_TRUE(view.enabled[CommandId::Print]);
+    EXPECT_FALSE(view.enabled[CommandId::Save]);
     EXPECT_GT(platform.busyCount, 0);
     EXPECT_EQ(platform.busyDepth, 0);
 }
@@ -76,14 +82,17 @@ TEST_F(FileCommandsTest, OpenOfAFileWithoutResults)
     const std::string path = dir.file("equipes.vrp");
     windowfakes::writeSmallSeasonFile(path, false);
     platform.nextOpenNames.push_back(path);
-    controller->command(102);
-    EXPECT_EQ(c().currentView, 311);
-    EXPECT_TRUE(view.enabled[105]);
-    EXPECT_TRUE(view.enabled[1040]);
-    EXPECT_TRUE(view.enabled[201]);
-    EXPECT_TRUE(view.enabled[104]);
-    for (int command : {301, 302, 303, 304, 311, 312, 313, 314, 315, 316, 321, 331})
-        EXPECT_FALSE(view.enabled[command]) << command;
+    controller->command(CommandId::Open);
+    EXPECT_EQ(c().currentView, ViewId::OverallStandings);
+    EXPECT_TRUE(view.enabled[CommandId::Print]);
+    EXPECT_TRUE(view.enabled[CommandId::Export]);
+    EXPECT_TRUE(view.enabled[CommandId::ResultsEntry]);
+    EXPECT_TRUE(view.enabled[CommandId::SaveAs]);
+    for (Command command : std::initializer_list<Command>{
+             CommandId::MatchdayResults, ViewId::HomeResults, ViewId::AwayResults, CommandId::MatchSearch,
+             ViewId::OverallStandings, ViewId::HomeStandings, ViewId::AwayStandings, ViewId::RangeStandings,
+             ViewId::Attacks, ViewId::Defences, ViewId::TeamInformation, ViewId::Summary})
+        EXPECT_FALSE(view.enabled[command]) << command.number();
 }
 
 TEST_F(FileCommandsTest, OpenOfAFileThatIsNoChampionship)
@@ -91,18 +100,18 @@ TEST_F(FileCommandsTest, OpenOfAFileThatIsNoChampionship)
     const std::string path = dir.file("notes.txt");
     windowfakes::writeBytes(path, "Lens-Nantes 2-1\r\n");
     platform.nextOpenNames.push_back(path);
-    controller->command(102);
+    controller->command(CommandId::Open);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].caption, "Erreur !");
     EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
-    EXPECT_EQ(c().currentView, 0);
+    EXPECT_EQ(c().currentView, ViewId::None);
     EXPECT_FALSE(anyViewCommandEnabled());
     EXPECT_EQ(platform.busyDepth, 0);
 
     // Save must ask for a name rather than replace the text file.
     c().modified = true;
     platform.nextAnswers.push_back(MessageAnswer::Yes);
-    controller->command(101);
+    controller->command(CommandId::New);
     EXPECT_EQ(platform.saveRequests.back().title, "Enregistrer");
     EXPECT_EQ(windowfakes::readBytes(path), "Lens-Nantes 2-1\r\n");
 }
@@ -114,10 +123,10 @@ TEST_F(FileCommandsTest, AFailedOpenAfterAGoodOneNamesNoFile)
     const std::string bad = dir.file("notes.vrp");
     windowfakes::writeBytes(bad, "pas une saison");
     platform.nextOpenNames.push_back(good);
-    controller->command(102);
+    controller->command(CommandId::Open);
     ASSERT_EQ(view.title, "Scorivel - [saison.vrp]");
     platform.nextOpenNames.push_back(bad);
-    controller->command(102);
+    controller->command(CommandId::Open);
     // The record is empty now: the title must not go on naming the first file.
     EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
     EXPECT_TRUE(c().fileName.empty());
@@ -131,20 +140,20 @@ TEST_F(FileCommandsTest, OpenWhenModifiedAsksFirst)
     c().title = "garde";
 
     platform.nextAnswers.push_back(MessageAnswer::Cancel);
-    controller->command(102);
+    controller->command(CommandId::Open);
     EXPECT_TRUE(platform.openRequests.empty());
     EXPECT_EQ(platform.messages.back().text, w1252("Voulez-vous enregistrer les modifications ?"));
     EXPECT_EQ(platform.beeps.back(), BeepKind::Question);
 
     // Cancelling the file dialog changes nothing.
     platform.nextAnswers.push_back(MessageAnswer::No);
-    controller->command(102);
+    controller->command(CommandId::Open);
     EXPECT_EQ(c().title.view(), "garde");
     EXPECT_TRUE(c().modified);
 
     platform.nextAnswers.push_back(MessageAnswer::No);
     platform.nextOpenNames.push_back(path);
-    controller->command(102);
+    controller->command(CommandId::Open);
     EXPECT_TRUE(c().title.empty());
     EXPECT_FALSE(c().modified);
 }
@@ -153,10 +162,10 @@ TEST_F(FileCommandsTest, NewWithAnUnnamedModifiedChampionshipOpensTheSaveDialogF
 {
     windowfakes::fillSmallSeason(c());
     c().modified = true;
-    view.enabled[103] = true;
+    view.enabled[CommandId::Save] = true;
 
     platform.nextAnswers.push_back(MessageAnswer::Yes);
-    controller->command(101);
+    controller->command(CommandId::New);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, w1252("Voulez-vous enregister les modifications avant de fermer ?"));
     EXPECT_EQ(platform.messages[0].caption, w1252("Le contenu du fichier a été modifié."));
@@ -169,39 +178,39 @@ TEST_F(FileCommandsTest, NewWithAnUnnamedModifiedChampionshipOpensTheSaveDialogF
     const std::string path = dir.file("Saison.vrp");
     platform.nextAnswers.push_back(MessageAnswer::Yes);
     platform.nextSaveNames.push_back(path);
-    controller->command(101);
+    controller->command(CommandId::New);
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(c().teamCount, 0);
     EXPECT_TRUE(c().fileName.empty());
     EXPECT_FALSE(c().modified);
     EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
-    EXPECT_FALSE(view.enabled[103]);
-    EXPECT_FALSE(view.enabled[104]);
+    EXPECT_FALSE(view.enabled[CommandId::Save]);
+    EXPECT_FALSE(view.enabled[CommandId::SaveAs]);
 }
 
 TEST_F(FileCommandsTest, SaveAndSaveAs)
 {
     windowfakes::fillSmallSeason(c());
     c().modified = true;
-    view.enabled[103] = true;
+    view.enabled[CommandId::Save] = true;
     const std::string first = dir.file("Premier.vrp");
     platform.nextSaveNames.push_back(first);
-    controller->command(103);
+    controller->command(CommandId::Save);
     EXPECT_FALSE(c().modified);
-    EXPECT_FALSE(view.enabled[103]);
+    EXPECT_FALSE(view.enabled[CommandId::Save]);
     EXPECT_EQ(view.title, "Scorivel - [premier.vrp]");
     EXPECT_EQ(c().fileName, first);
 
     // A named championship saves without a dialog.
     c().modified = true;
-    controller->command(103);
+    controller->command(CommandId::Save);
     EXPECT_EQ(platform.saveRequests.size(), 1u);
     EXPECT_FALSE(c().modified);
 
     // Save as lists only the file of the current name.
     const std::string second = dir.file("Second.vrp");
     platform.nextSaveNames.push_back(second);
-    controller->command(104);
+    controller->command(CommandId::SaveAs);
     ASSERT_EQ(platform.saveRequests.size(), 2u);
     EXPECT_EQ(platform.saveRequests[1].title, "Enregistrer sous");
     EXPECT_EQ(platform.saveRequests[1].pattern, "Premier.vrp");
@@ -211,7 +220,7 @@ TEST_F(FileCommandsTest, SaveAndSaveAs)
     EXPECT_EQ(platform.busyDepth, 0);
 
     // Cancelled: nothing changes.
-    controller->command(104);
+    controller->command(CommandId::SaveAs);
     EXPECT_EQ(c().fileName, second);
 }
 
@@ -219,16 +228,17 @@ TEST_F(FileCommandsTest, AFailedWriteKeepsTheChangesMarked)
 {
     windowfakes::fillSmallSeason(c());
     c().modified = true;
-    view.enabled[103] = true;
+    view.enabled[CommandId::Save] = true;
     const std::string unreachable = dir.file("absent/saison.vrp");
     platform.nextSaveNames.push_back(unreachable);
-    controller->command(104);
+    controller->command(CommandId::SaveAs);
     EXPECT_TRUE(c().modified);
-    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_TRUE(view.enabled[CommandId::Save]);
     EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
     EXPECT_EQ(c().fileName, unreachable);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, w1252("Enregistrement du fichier impossible."));
+    EXPECT_EQ(platform.messages[0].text, w1252("Enregistrement du fichier « ") + unreachable +
+                                             w1252(" » impossible : le dossier n'existe pas."));
 }
 
 TEST_F(FileCommandsTest, CommandLineOpen)
@@ -242,13 +252,13 @@ TEST_F(FileCommandsTest, CommandLineOpen)
     MainController started(answers, dialogs, settings, window);
     started.setupWindow(path);
     EXPECT_EQ(window.title, "Scorivel - [" + path + "]") << "the argument as typed";
-    EXPECT_EQ(started.championship().currentView, 311);
-    EXPECT_TRUE(window.enabled[311]);
+    EXPECT_EQ(started.championship().currentView, ViewId::OverallStandings);
+    EXPECT_TRUE(window.enabled[ViewId::OverallStandings]);
     EXPECT_TRUE(answers.messages.empty());
 
     // After a save the title folds the name.
     started.championship().modified = true;
-    started.command(103);
+    started.command(CommandId::Save);
     EXPECT_EQ(window.title, "Scorivel - [" + lowerCaseName(path) + "]");
 }
 
@@ -262,7 +272,7 @@ TEST_F(FileCommandsTest, TheTitleShowsAccentedFileNames)
     windowfakes::writeSmallSeasonFile(path);
 
     platform.nextOpenNames.push_back(path);
-    controller->command(102);
+    controller->command(CommandId::Open);
     EXPECT_EQ(view.title, "Scorivel - [d\xE9"
                           "fi.vrp]");
 
@@ -281,9 +291,9 @@ TEST_F(FileCommandsTest, CommandLineOpenOfAMissingFile)
     started.setupWindow(dir.file("absent.vrp"));
     EXPECT_EQ(window.title, "Scorivel - [Sans nom]");
     EXPECT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(started.championship().currentView, 0);
+    EXPECT_EQ(started.championship().currentView, ViewId::None);
     EXPECT_TRUE(started.championship().fileName.empty());
-    EXPECT_FALSE(window.enabled[311]);
+    EXPECT_FALSE(window.enabled[ViewId::OverallStandings]);
 }
 
 const char* const smallFootballTxt = "= Ligue test\nMatchday 1\n  Lens  2-1  Metz\n  Nantes  0-0  Nice\n";
@@ -293,7 +303,7 @@ TEST_F(FileCommandsTest, ImportMakesANewUnnamedChampionship)
     const std::string path = dir.file("ligue.txt");
     scorivel::test::writeFileBytes(path, smallFootballTxt);
     platform.nextOpenNames.push_back(path);
-    controller->command(107);
+    controller->command(CommandId::Import);
 
     ASSERT_EQ(platform.openRequests.size(), 1u);
     const FileDialogRequest& request = platform.openRequests[0];
@@ -310,15 +320,15 @@ TEST_F(FileCommandsTest, ImportMakesANewUnnamedChampionship)
     EXPECT_TRUE(c().fileName.empty());
     EXPECT_TRUE(c().modified) << "closing must ask before the imported season is lost";
     EXPECT_EQ(view.title, "Scorivel - [Sans nom]");
-    EXPECT_EQ(c().currentView, 311);
-    for (int command : viewCommands())
-        EXPECT_TRUE(view.enabled[command]) << command;
-    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_EQ(c().currentView, ViewId::OverallStandings);
+    for (Command command : commandsWith(Enabling::WithResults))
+        EXPECT_TRUE(view.enabled[command]) << command.number();
+    EXPECT_TRUE(view.enabled[CommandId::Save]);
     EXPECT_EQ(platform.busyDepth, 0);
 
     // Save asks for a name.
     platform.nextSaveNames.push_back(dir.file("ligue.vrp"));
-    controller->command(103);
+    controller->command(CommandId::Save);
     EXPECT_TRUE(std::filesystem::exists(dir.file("ligue.vrp")));
     EXPECT_FALSE(c().modified);
 }
@@ -328,7 +338,7 @@ TEST_F(FileCommandsTest, ARefusedImportLeavesTheChampionshipAsItWas)
     const std::string good = dir.file("saison.vrp");
     windowfakes::writeSmallSeasonFile(good);
     platform.nextOpenNames.push_back(good);
-    controller->command(102);
+    controller->command(CommandId::Open);
     const std::string before = view.title;
     const int teams = c().teamCount;
 
@@ -336,7 +346,7 @@ TEST_F(FileCommandsTest, ARefusedImportLeavesTheChampionshipAsItWas)
     scorivel::test::writeFileBytes(bad, "Round,Date,Team 1,FT,Team 2\n1,,Lens,1-0,Lens\n");
     for (const std::string& path : {bad, dir.file("absent.json")}) {
         platform.nextOpenNames.push_back(path);
-        controller->command(107);
+        controller->command(CommandId::Import);
         ASSERT_FALSE(platform.messages.empty());
         EXPECT_EQ(platform.messages.back().caption, "Erreur !");
         EXPECT_EQ(c().teamCount, teams);
@@ -357,7 +367,7 @@ TEST_F(FileCommandsTest, ImportAndDropAskAsNewDoesWhenModified)
     c().modified = true;
 
     platform.nextAnswers.push_back(MessageAnswer::Cancel);
-    controller->command(107);
+    controller->command(CommandId::Import);
     EXPECT_EQ(platform.messages.back().text,
               w1252("Voulez-vous enregister les modifications avant de fermer ?"));
     EXPECT_TRUE(platform.openRequests.empty());

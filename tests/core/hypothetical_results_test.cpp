@@ -29,10 +29,10 @@ protected:
         view.championship = &c();
         controller->setupWindow(std::nullopt);
         dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
-        controller->command(202);
+        controller->command(CommandId::TeamNames);
         dialogs.answer("saisie", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch); });
-        controller->command(201);
-        controller->command(311);
+        controller->command(CommandId::ResultsEntry);
+        controller->command(ViewId::OverallStandings);
         paint();
     }
 
@@ -58,7 +58,7 @@ protected:
                     ch.slotGoals[3][m][side] = static_cast<std::uint8_t>(goals[m - 1][side - 1]);
                 }
         });
-        controller->command(204);
+        controller->command(CommandId::HypotheticalResults);
     }
 
     static std::vector<std::string> rowTeams(const RecordingSurface& surface)
@@ -81,12 +81,12 @@ protected:
 TEST_F(HypotheticalResultsTest, TheViewsShowThemAndTheSeasonStaysAsItWas)
 {
     EXPECT_EQ(rowTeams(paint()), (std::vector<std::string>{"Lens", "Nantes", "Metz", "Brest"}));
-    EXPECT_FALSE(view.enabled[205]);
+    EXPECT_FALSE(view.enabled[CommandId::KeepHypotheticalResults]);
     typeHypotheses();
     EXPECT_TRUE(controller->showsHypotheticalResults());
     EXPECT_EQ(view.titleNote, " (pronostics)");
-    EXPECT_TRUE(view.enabled[205]);
-    EXPECT_TRUE(view.enabled[206]);
+    EXPECT_TRUE(view.enabled[CommandId::KeepHypotheticalResults]);
+    EXPECT_TRUE(view.enabled[CommandId::LeaveHypotheticalResults]);
 
     const RecordingSurface shown = paint();
     EXPECT_EQ(rowTeams(shown), (std::vector<std::string>{"Lens", "Metz", "Nantes", "Brest"}));
@@ -107,17 +107,17 @@ TEST_F(HypotheticalResultsTest, TheViewsShowThemAndTheSeasonStaysAsItWas)
         EXPECT_EQ(ch.matchdayCount, 3);
         EXPECT_EQ(ch.slotGoals[3][1][1], 5);
     });
-    controller->command(301);
+    controller->command(CommandId::MatchdayResults);
     EXPECT_EQ(dialogs.opened.back(), "affichage");
 
     // Typing more starts from the hypotheses already there.
     dialogs.answer("saisie", true, [](Championship& ch) { EXPECT_EQ(ch.matchdayCount, 3); });
-    controller->command(204);
+    controller->command(CommandId::HypotheticalResults);
 
-    controller->command(206);
+    controller->command(CommandId::LeaveHypotheticalResults);
     EXPECT_FALSE(controller->showsHypotheticalResults());
     EXPECT_EQ(view.titleNote, "");
-    EXPECT_FALSE(view.enabled[205]);
+    EXPECT_FALSE(view.enabled[CommandId::KeepHypotheticalResults]);
     EXPECT_EQ(rowTeams(paint()), (std::vector<std::string>{"Lens", "Nantes", "Metz", "Brest"}));
     EXPECT_EQ(c().matchdayCount, 2);
 }
@@ -125,21 +125,21 @@ TEST_F(HypotheticalResultsTest, TheViewsShowThemAndTheSeasonStaysAsItWas)
 TEST_F(HypotheticalResultsTest, CancelNewAndOpenDropThemSavingLeavesThemOut)
 {
     dialogs.answer("saisie", false, [](Championship& ch) { ch.matchdayCount = 3; });
-    controller->command(204);
+    controller->command(CommandId::HypotheticalResults);
     EXPECT_FALSE(controller->showsHypotheticalResults());
 
     const std::string file = dir.file("ligue.vrp");
     platform.nextSaveNames.push_back(file);
-    controller->command(104);
+    controller->command(CommandId::SaveAs);
     const std::string saved = scorivel::test::readFileBytes(file);
     typeHypotheses();
-    controller->command(103);
+    controller->command(CommandId::Save);
     EXPECT_EQ(scorivel::test::readFileBytes(file), saved);
     EXPECT_TRUE(controller->showsHypotheticalResults());
 
     // The results entry works on the season itself.
     dialogs.answer("saisie", true, [](Championship& ch) { EXPECT_EQ(ch.matchdayCount, 2); });
-    controller->command(201);
+    controller->command(CommandId::ResultsEntry);
     EXPECT_FALSE(controller->showsHypotheticalResults());
     EXPECT_EQ(view.titleNote, "");
 }
@@ -148,20 +148,20 @@ TEST_F(HypotheticalResultsTest, KeptAsResultsTheyBecomeTheSeason)
 {
     typeHypotheses();
     c().modified = false;
-    controller->command(205);
+    controller->command(CommandId::KeepHypotheticalResults);
     EXPECT_FALSE(controller->showsHypotheticalResults());
     EXPECT_EQ(c().matchdayCount, 3);
     EXPECT_EQ(c().slotTeams[3][1][1].view(), "Metz");
     EXPECT_EQ(c().slotGoals[3][1][1], 5);
     EXPECT_TRUE(c().modified);
-    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_TRUE(view.enabled[CommandId::Save]);
     EXPECT_EQ(rowTeams(paint()), (std::vector<std::string>{"Lens", "Metz", "Nantes", "Brest"}));
     EXPECT_FALSE(c().hypothetical);
 }
 
 TEST_F(HypotheticalResultsTest, AClickOnAChartSelectsItsTeam)
 {
-    controller->command(342);
+    controller->command(ViewId::PointsRace);
     paint();
     // The second name of the legend, then an empty corner.
     controller->leftButtonPressed(500, 40 + 16 + 4);
@@ -174,10 +174,10 @@ TEST_F(HypotheticalResultsTest, AClickOnAChartSelectsItsTeam)
 
 TEST_F(HypotheticalResultsTest, ChartsExportAsPicturesTablesAsText)
 {
-    controller->command(341);
+    controller->command(ViewId::PositionsChart);
     const std::string svg = dir.file("evolution.svg");
     platform.nextSaveNames.push_back(svg);
-    controller->command(1040);
+    controller->command(CommandId::Export);
     ASSERT_EQ(platform.saveRequests.size(), 1u);
     // After the CSV, JSON and HTML tables.
     ASSERT_EQ(platform.saveRequests[0].moreFilters.size(), 5u);
@@ -189,13 +189,13 @@ TEST_F(HypotheticalResultsTest, ChartsExportAsPicturesTablesAsText)
 
     // A platform without pictures says the file could not be written.
     platform.nextSaveNames.push_back(dir.file("evolution.PNG"));
-    controller->command(1040);
+    controller->command(CommandId::Export);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, w1252("Le fichier n'a pas pu être écrit sur le disque"));
 
-    controller->command(344);
+    controller->command(ViewId::Outlook);
     platform.nextSaveNames.push_back(dir.file("perspectives.txt"));
-    controller->command(1040);
+    controller->command(CommandId::Export);
     EXPECT_EQ(platform.saveRequests.back().moreFilters.size(), 3u) << "the tables, no pictures";
     EXPECT_NE(scorivel::test::readFileBytes(dir.file("perspectives.txt")).find("Perspectives"),
               std::string::npos);

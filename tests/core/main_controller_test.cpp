@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace scorivel;
+using windowfakes::commandsWith;
 using windowfakes::FakeView;
 using windowfakes::ScriptedDialogs;
 
@@ -31,18 +32,18 @@ protected:
     {
         controller->setupWindow(std::nullopt);
         dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
-        controller->command(202);
+        controller->command(CommandId::TeamNames);
         dialogs.answer("saisie", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch); });
-        controller->command(201);
-        controller->command(311);
+        controller->command(CommandId::ResultsEntry);
+        controller->command(ViewId::OverallStandings);
         RecordingSurface surface;
         controller->paint(surface);
     }
 
-    std::vector<int> enabledViewCommands() const
+    std::vector<Command> enabledViewCommands() const
     {
-        std::vector<int> on;
-        for (int command : viewCommands())
+        std::vector<Command> on;
+        for (Command command : commandsWith(Enabling::WithResults))
             if (view.enabled.at(command))
                 on.push_back(command);
         return on;
@@ -66,9 +67,13 @@ TEST_F(MainControllerTest, StartsEmptyWhereTheSettingsSay)
     EXPECT_EQ(view.x, 120);
     EXPECT_EQ(view.y, 45);
     EXPECT_EQ(c().winPoints, 2);
-    EXPECT_EQ(c().currentView, 0);
+    EXPECT_EQ(c().currentView, ViewId::None);
     EXPECT_EQ(c().viewWidth, 640);
-    EXPECT_EQ(view.enabledCommands(), (std::vector<int>{101, 102, 106, 202, 203, 401, 402, 501, 502, 503}));
+    EXPECT_EQ(view.enabledCommands(),
+              (std::vector<Command>{CommandId::New, CommandId::Open, CommandId::Quit, CommandId::Import,
+                                    CommandId::TeamNames, CommandId::Title, CommandId::WhyThisRank,
+                                    CommandId::Points, CommandId::Colours, CommandId::Rules,
+                                    CommandId::HelpIndex, CommandId::HelpOnHelp, CommandId::About}));
 }
 
 TEST_F(MainControllerTest, AWindowClosedMinimizedOpensAtTheOrigin)
@@ -86,76 +91,77 @@ TEST_F(MainControllerTest, MenuStatesFollowTheDialogs)
     controller->setupWindow(std::nullopt);
 
     dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
-    controller->command(202);
+    controller->command(CommandId::TeamNames);
     EXPECT_TRUE(c().modified);
-    EXPECT_TRUE(view.enabled[103]);
-    EXPECT_TRUE(view.enabled[201]);
-    EXPECT_TRUE(view.enabled[104]);
-    EXPECT_FALSE(view.enabled[311]);
+    EXPECT_TRUE(view.enabled[CommandId::Save]);
+    EXPECT_TRUE(view.enabled[CommandId::ResultsEntry]);
+    EXPECT_TRUE(view.enabled[CommandId::SaveAs]);
+    EXPECT_FALSE(view.enabled[ViewId::OverallStandings]);
 
     dialogs.answer("saisie", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch); });
-    controller->command(201);
+    controller->command(CommandId::ResultsEntry);
     EXPECT_TRUE(c().hasResults);
     EXPECT_TRUE(c().recomputeNeeded);
     EXPECT_FALSE(c().overallCurrent);
-    EXPECT_EQ(enabledViewCommands().size(), viewCommands().size());
-    EXPECT_TRUE(view.enabled[103]);
-    EXPECT_EQ(c().currentView, 311) << "the first results show the standings";
-    EXPECT_TRUE(view.enabled[105]) << "a view is shown, so it prints";
+    EXPECT_EQ(enabledViewCommands().size(), commandsWith(Enabling::WithResults).size());
+    EXPECT_TRUE(view.enabled[CommandId::Save]);
+    EXPECT_EQ(c().currentView, ViewId::OverallStandings) << "the first results show the standings";
+    EXPECT_TRUE(view.enabled[CommandId::Print]) << "a view is shown, so it prints";
 
-    controller->command(315);
-    EXPECT_EQ(c().currentView, 315);
-    EXPECT_TRUE(view.enabled[105]);
-    EXPECT_TRUE(view.enabled[1040]);
+    controller->command(ViewId::Attacks);
+    EXPECT_EQ(c().currentView, ViewId::Attacks);
+    EXPECT_TRUE(view.enabled[CommandId::Print]);
+    EXPECT_TRUE(view.enabled[CommandId::Export]);
 
     // A results entry that leaves no matchday takes the views away again.
     dialogs.answer("saisie", true, [](Championship& ch) { ch.matchdayCount = 0; });
-    controller->command(201);
+    controller->command(CommandId::ResultsEntry);
     EXPECT_FALSE(c().hasResults);
-    EXPECT_EQ(c().currentView, 0);
-    EXPECT_TRUE(enabledViewCommands() == (std::vector<int>{104})) << "only Save as stays among them";
-    EXPECT_TRUE(view.enabled[103]);
-    EXPECT_FALSE(view.enabled[105]);
-    EXPECT_FALSE(view.enabled[1040]);
-    EXPECT_FALSE(view.enabled[201]);
+    EXPECT_EQ(c().currentView, ViewId::None);
+    EXPECT_TRUE(enabledViewCommands() == (std::vector<Command>{CommandId::SaveAs}))
+        << "only Save as stays among them";
+    EXPECT_TRUE(view.enabled[CommandId::Save]);
+    EXPECT_FALSE(view.enabled[CommandId::Print]);
+    EXPECT_FALSE(view.enabled[CommandId::Export]);
+    EXPECT_FALSE(view.enabled[CommandId::ResultsEntry]);
 }
 
 TEST_F(MainControllerTest, TitleAndPointsEnableSave)
 {
     controller->setupWindow(std::nullopt);
     dialogs.answer("titre", false);
-    controller->command(203);
-    EXPECT_FALSE(view.enabled[103]);
+    controller->command(CommandId::Title);
+    EXPECT_FALSE(view.enabled[CommandId::Save]);
     dialogs.answer("titre", true, [](Championship& ch) { ch.title = " 2024"; });
-    controller->command(203);
+    controller->command(CommandId::Title);
     EXPECT_TRUE(c().modified);
-    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_TRUE(view.enabled[CommandId::Save]);
 }
 
 TEST_F(MainControllerTest, PointsAreWrittenToTheSettingsAndMarkOnlyAChampionshipWithResults)
 {
     controller->setupWindow(std::nullopt);
     dialogs.answer("points", true, [](Championship& ch) { ch.winPoints = 2; });
-    controller->command(401);
+    controller->command(CommandId::Points);
     EXPECT_FALSE(c().modified);
-    EXPECT_FALSE(view.enabled[103]);
+    EXPECT_FALSE(view.enabled[CommandId::Save]);
     EXPECT_EQ(settings.readInteger("points", "victoire", -1), 2);
 
     enterSmallSeason();
     EXPECT_TRUE(c().overallCurrent);
     c().modified = false;
-    view.enabled[103] = false;
+    view.enabled[CommandId::Save] = false;
     dialogs.answer("points", true, [](Championship& ch) { ch.winPoints = 4; });
-    controller->command(401);
+    controller->command(CommandId::Points);
     EXPECT_TRUE(c().modified);
     EXPECT_TRUE(c().recomputeNeeded);
     EXPECT_FALSE(c().overallCurrent);
-    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_TRUE(view.enabled[CommandId::Save]);
     EXPECT_EQ(settings.readInteger("points", "victoire", -1), 4);
 
     // Cancel writes nothing.
     dialogs.answer("points", false, [](Championship& ch) { ch.winPoints = 9; });
-    controller->command(401);
+    controller->command(CommandId::Points);
     EXPECT_EQ(settings.readInteger("points", "victoire", -1), 4);
 }
 
@@ -170,7 +176,7 @@ TEST_F(MainControllerTest, CancelledResultsEntryPutsTheMatchdaysBack)
         ch.matchdayCount = 3;
         ch.slotTeams[3][1][1] = "Lens";
     });
-    controller->command(201);
+    controller->command(CommandId::ResultsEntry);
     EXPECT_EQ(c().matchdayCount, 2);
     EXPECT_EQ(c().slotGoals[1][1][1], 2);
     EXPECT_EQ(c().slotTeams[2][2][2].view(), "Lens");
@@ -179,9 +185,9 @@ TEST_F(MainControllerTest, CancelledResultsEntryPutsTheMatchdaysBack)
     EXPECT_FALSE(c().modified);
 
     // With no matchday before, Cancel leaves none.
-    controller->command(101);
+    controller->command(CommandId::New);
     dialogs.answer("saisie", false, [](Championship& ch) { ch.matchdayCount = 1; });
-    controller->command(201);
+    controller->command(CommandId::ResultsEntry);
     EXPECT_EQ(c().matchdayCount, 0);
 }
 
@@ -189,16 +195,16 @@ TEST_F(MainControllerTest, OverallStandingsRecomputeOnlyWhenOutOfDate)
 {
     enterSmallSeason();
     EXPECT_FALSE(c().recomputeNeeded);
-    controller->command(312);
+    controller->command(ViewId::HomeStandings);
     EXPECT_TRUE(c().recomputeNeeded);
     RecordingSurface surface;
     controller->paint(surface);
-    controller->command(311);
+    controller->command(ViewId::OverallStandings);
     EXPECT_FALSE(c().recomputeNeeded) << "the team table still holds the overall standings";
 
     dialogs.answer("noms", true);
-    controller->command(202);
-    controller->command(311);
+    controller->command(CommandId::TeamNames);
+    controller->command(ViewId::OverallStandings);
     EXPECT_TRUE(c().recomputeNeeded);
     const int busyBefore = platform.busyCount;
     controller->paint(surface);
@@ -211,26 +217,27 @@ TEST_F(MainControllerTest, ViewCommandsThatNeedADialog)
 {
     enterSmallSeason();
     struct Case {
-        int command;
+        ViewId view;
         const char* dialog;
-        int view;
         bool recompute;
     };
-    for (const Case& k : {Case{302, "choix", 302, false}, Case{303, "choix", 303, false},
-                          Case{321, "choix", 321, true}, Case{322, "choix", 322, true},
-                          Case{323, "choix", 323, true}, Case{314, "intermediaire", 314, true}}) {
-        SCOPED_TRACE(k.command);
-        controller->command(312);
+    for (const Case& k :
+         {Case{ViewId::HomeResults, "choix", false}, Case{ViewId::AwayResults, "choix", false},
+          Case{ViewId::TeamInformation, "choix", true}, Case{ViewId::HomeTeamInformation, "choix", true},
+          Case{ViewId::AwayTeamInformation, "choix", true},
+          Case{ViewId::RangeStandings, "intermediaire", true}}) {
+        SCOPED_TRACE(viewNumber(k.view));
+        controller->command(ViewId::HomeStandings);
         c().recomputeNeeded = false;
         dialogs.answer(k.dialog, false);
-        controller->command(k.command);
-        EXPECT_EQ(c().currentView, 312) << "Cancel keeps the view";
+        controller->command(k.view);
+        EXPECT_EQ(c().currentView, ViewId::HomeStandings) << "Cancel keeps the view";
         dialogs.answer(k.dialog, true, [](Championship& ch) {
             ch.selectedTeam = "Metz";
             ch.rangeFirst = 1;
             ch.rangeLast = 2;
         });
-        controller->command(k.command);
+        controller->command(k.view);
         EXPECT_EQ(c().currentView, k.view);
         EXPECT_EQ(c().recomputeNeeded, k.recompute);
     }
@@ -243,15 +250,15 @@ TEST_F(MainControllerTest, PopupOnlyWithResults)
     EXPECT_TRUE(view.popups.empty());
 
     enterSmallSeason();
-    view.popupAnswers.push_back(313);
+    view.popupAnswers.push_back(ViewId::AwayStandings);
     controller->rightButtonPressed(10, 20);
     ASSERT_EQ(view.popups.size(), 1u);
     EXPECT_EQ(view.popups[0], std::make_pair(10, 20));
-    EXPECT_EQ(c().currentView, 313);
+    EXPECT_EQ(c().currentView, ViewId::AwayStandings);
 
-    view.popupAnswers.push_back(0); // dismissed
+    view.popupAnswers.push_back(std::nullopt); // dismissed
     controller->rightButtonPressed(10, 20);
-    EXPECT_EQ(c().currentView, 313);
+    EXPECT_EQ(c().currentView, ViewId::AwayStandings);
 }
 
 TEST_F(MainControllerTest, PopupTeamItemsUseTheClickedRow)
@@ -265,22 +272,22 @@ TEST_F(MainControllerTest, PopupTeamItemsUseTheClickedRow)
     EXPECT_EQ(view.plainRepaints, 1);
 
     const std::size_t opened = dialogs.opened.size();
-    controller->command(904);
-    EXPECT_EQ(c().currentView, 322);
+    controller->command(CommandId::PopupHomeTeamInformation);
+    EXPECT_EQ(c().currentView, ViewId::HomeTeamInformation);
     EXPECT_EQ(c().selectedTeam.view(), team);
     EXPECT_TRUE(c().recomputeNeeded);
-    controller->command(902);
-    EXPECT_EQ(c().currentView, 303);
+    controller->command(CommandId::PopupAwayResults);
+    EXPECT_EQ(c().currentView, ViewId::AwayResults);
     EXPECT_EQ(dialogs.opened.size(), opened) << "no team choice asked";
 
     // Between rows (the font is shorter than 16 pixels) nothing is selected, and the
     // items fall back to the team choice dialog.
-    controller->command(311);
+    controller->command(ViewId::OverallStandings);
     controller->leftButtonPressed(100, 64 + view.font + 1);
     EXPECT_EQ(c().selectedRow, 0);
-    controller->command(903);
+    controller->command(CommandId::PopupTeamInformation);
     EXPECT_EQ(dialogs.opened.back(), "choix");
-    EXPECT_EQ(c().currentView, 311);
+    EXPECT_EQ(c().currentView, ViewId::OverallStandings);
 }
 
 TEST_F(MainControllerTest, RightClickSelectsItsRowBeforeThePopup)
@@ -288,7 +295,7 @@ TEST_F(MainControllerTest, RightClickSelectsItsRowBeforeThePopup)
     enterSmallSeason();
     controller->leftButtonPressed(100, 64); // row 1
     const std::string second(c().viewRows[2].name.view());
-    view.popupAnswers.push_back(906);
+    view.popupAnswers.push_back(CommandId::WhyThisRank);
     controller->rightButtonPressed(100, 80 + 2);
     EXPECT_EQ(c().selectedRow, 2);
     EXPECT_EQ(c().clickedTeam.view(), second);
@@ -313,7 +320,7 @@ TEST_F(MainControllerTest, KeysMoveTheSelectionAndOpenThePopupAtIt)
     EXPECT_EQ(view.plainRepaints, 3) << "a repaint for each move, none when the bar stays";
 
     controller->keyPressed(ViewKey::Down, 480);
-    view.popupAnswers.push_back(0);
+    view.popupAnswers.push_back(std::nullopt);
     EXPECT_TRUE(controller->keyPressed(ViewKey::Menu, 480));
     ASSERT_EQ(view.popups.size(), 1u);
     EXPECT_EQ(view.popups[0], std::make_pair(48, 64 + 2 * 16)) << "under row 2";
@@ -321,7 +328,7 @@ TEST_F(MainControllerTest, KeysMoveTheSelectionAndOpenThePopupAtIt)
     const std::string team(c().clickedTeam.view());
     const std::size_t opened = dialogs.opened.size();
     EXPECT_TRUE(controller->keyPressed(ViewKey::Return, 480));
-    EXPECT_EQ(c().currentView, 302) << "the selected team's results";
+    EXPECT_EQ(c().currentView, ViewId::HomeResults) << "the selected team's results";
     EXPECT_EQ(c().selectedTeam.view(), team);
     EXPECT_EQ(dialogs.opened.size(), opened) << "no team choice asked";
 }
@@ -335,10 +342,10 @@ TEST_F(MainControllerTest, KeysLeftAloneWhereTheyMeanNothing)
 
     enterSmallSeason();
     EXPECT_FALSE(controller->keyPressed(ViewKey::Return, 480)) << "no row selected";
-    controller->command(331); // the summary has no rows to select
+    controller->command(ViewId::Summary); // the summary has no rows to select
     EXPECT_FALSE(controller->keyPressed(ViewKey::Down, 480));
     EXPECT_EQ(c().selectedRow, 0);
-    view.popupAnswers.push_back(0);
+    view.popupAnswers.push_back(std::nullopt);
     EXPECT_TRUE(controller->keyPressed(ViewKey::Menu, 480))
         << "the pop-up opens in every view, as the mouse's";
     EXPECT_EQ(view.popups.size(), 1u);
@@ -347,7 +354,7 @@ TEST_F(MainControllerTest, KeysLeftAloneWhereTheyMeanNothing)
 TEST_F(MainControllerTest, LeftClickSelectsOnlyInTheStandingsViews)
 {
     enterSmallSeason();
-    controller->command(315);
+    controller->command(ViewId::Attacks);
     controller->leftButtonPressed(0, 64);
     EXPECT_EQ(c().selectedRow, 0);
     EXPECT_EQ(view.plainRepaints, 0);
@@ -358,7 +365,7 @@ TEST_F(MainControllerTest, PrintClearsTheSelectionFirst)
     enterSmallSeason();
     controller->leftButtonPressed(0, 64);
     ASSERT_EQ(c().selectedRow, 1);
-    controller->command(105);
+    controller->command(CommandId::Print);
     EXPECT_EQ(view.prints, 1);
     EXPECT_EQ(view.selectedRowWhenPrinted, 0);
     EXPECT_TRUE(c().clickedTeam.empty());
@@ -367,27 +374,27 @@ TEST_F(MainControllerTest, PrintClearsTheSelectionFirst)
 TEST_F(MainControllerTest, MatchdayWindowAndMatchSearch)
 {
     enterSmallSeason();
-    controller->command(301);
+    controller->command(CommandId::MatchdayResults);
     EXPECT_EQ(c().shownMatchday, c().matchdaysPlayed);
     EXPECT_EQ(dialogs.matchdaysShown, (std::vector<int>{c().matchdaysPlayed}));
     dialogs.leaveMatchdayAt = 1;
-    controller->command(301);
+    controller->command(CommandId::MatchdayResults);
     EXPECT_EQ(c().shownMatchday, 1) << "the window's last matchday is kept";
     c().shownMatchday = 2;
 
     dialogs.searches.push_back({true, 0});
-    controller->command(304);
+    controller->command(CommandId::MatchSearch);
     EXPECT_TRUE(platform.messages.empty());
 
     dialogs.searches.push_back({false, 0});
-    controller->command(304);
+    controller->command(CommandId::MatchSearch);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, w1252("Le match n'a pas été encore joué."));
     EXPECT_EQ(platform.messages[0].caption, "");
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
 
     dialogs.searches.push_back({false, 1});
-    controller->command(304);
+    controller->command(CommandId::MatchSearch);
     EXPECT_EQ(dialogs.matchdaysShown.back(), 1);
     EXPECT_EQ(c().shownMatchday, 2);
 }
@@ -395,19 +402,19 @@ TEST_F(MainControllerTest, MatchdayWindowAndMatchSearch)
 TEST_F(MainControllerTest, HelpAboutColoursAndQuit)
 {
     controller->setupWindow(std::nullopt);
-    controller->command(501);
-    controller->command(502);
+    controller->command(CommandId::HelpIndex);
+    controller->command(CommandId::HelpOnHelp);
     EXPECT_EQ(platform.helpRequests, (std::vector<int>{15, 0}));
-    controller->command(503);
+    controller->command(CommandId::About);
     EXPECT_EQ(dialogs.opened.back(), "apropos");
     const int repaints = view.erasingRepaints;
     dialogs.answer("couleurs", true);
-    controller->command(402);
+    controller->command(CommandId::Colours);
     EXPECT_EQ(view.erasingRepaints, repaints + 1);
     EXPECT_FALSE(c().modified);
-    controller->command(106);
+    controller->command(CommandId::Quit);
     EXPECT_EQ(view.closes, 1);
-    EXPECT_FALSE(controller->command(999));
+    EXPECT_FALSE(controller->command(CommandId::None));
 }
 
 TEST_F(MainControllerTest, ClosingQuestion)

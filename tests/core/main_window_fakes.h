@@ -3,11 +3,13 @@
 // Fakes for the main window's command logic: a window that records what it is asked,
 // dialogs that answer from a script, a small season and a temporary folder.
 
+#include "app/command_catalogue.h"
 #include "app/dialogs.h"
 #include "app/main_window_view.h"
 #include "model/championship.h"
 #include "model/championship_file.h"
 #include "model/text.h"
+#include "support/printers.h"
 #include "views/view_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -19,40 +21,52 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace windowfakes {
 
+// The commands of the menu bar that the rule enables, in menu order.
+inline std::vector<scorivel::Command> commandsWith(scorivel::Enabling rule)
+{
+    std::vector<scorivel::Command> commands;
+    for (const scorivel::CommandEntry& entry : scorivel::commandCatalogue())
+        if (entry.enabling == rule && scorivel::rootMenu(entry.menu) == scorivel::Menu::Bar)
+            commands.push_back(entry.command);
+    return commands;
+}
+
 class FakeView : public scorivel::MainWindowView {
 public:
     FakeView()
     {
-        for (int c : allCommands)
-            enabled[c] = scorivel::initiallyEnabled(c);
+        for (scorivel::Command c : allCommands)
+            enabled.emplace(c, scorivel::initiallyEnabled(c));
     }
 
-    // The menu's commands: those of the menu table, then every view's.
-    static std::vector<int> menuCommands()
+    // The commands of the menu bar, in menu order, as the window builds them.
+    static std::vector<scorivel::Command> menuCommands()
     {
-        std::vector<int> commands{101, 102, 103, 104, 1040, 105, 106, 201, 202, 203,
-                                  301, 304, 401, 402, 501,  502, 503, 601, 602};
-        for (const scorivel::ViewEntry& view : scorivel::viewCatalogue())
-            commands.push_back(view.number());
+        std::vector<scorivel::Command> commands;
+        for (const scorivel::CommandEntry& entry : scorivel::commandCatalogue())
+            if (scorivel::rootMenu(entry.menu) == scorivel::Menu::Bar)
+                commands.push_back(entry.command);
         return commands;
     }
-    const std::vector<int> allCommands = menuCommands();
+    const std::vector<scorivel::Command> allCommands = menuCommands();
 
     std::string title = "Scorivel - [Sans nom]";
     std::string titleNote;
-    std::map<int, bool> enabled;
-    std::map<int, std::string> texts;
+    std::map<scorivel::Command, bool> enabled;
+    std::map<scorivel::Command, std::string> texts;
     int erasingRepaints = 0;
     int plainRepaints = 0;
     int x = -1;
     int y = -1;
     scorivel::WindowPosition position{};
-    std::deque<int> popupAnswers;
+    std::deque<std::optional<scorivel::Command>> popupAnswers;
     std::vector<std::pair<int, int>> popups;
     int prints = 0;
     int selectedRowWhenPrinted = -1;
@@ -62,8 +76,16 @@ public:
 
     void setTitle(std::string_view text) override { title = std::string(text); }
     void setTitleNote(std::string_view text) override { titleNote = std::string(text); }
-    void setCommandEnabled(int command, bool on) override { enabled[command] = on; }
-    void setCommandText(int command, std::string_view text) override { texts[command] = std::string(text); }
+    void setCommandEnabled(scorivel::Command command, bool on) override
+    {
+        // A command the menu bar does not hold has no item to grey.
+        ASSERT_TRUE(enabled.contains(command)) << command;
+        enabled[command] = on;
+    }
+    void setCommandText(scorivel::Command command, std::string_view text) override
+    {
+        texts.insert_or_assign(command, std::string(text));
+    }
     void requestRepaint(bool erase) override { ++(erase ? erasingRepaints : plainRepaints); }
     void moveWindow(int newX, int newY) override
     {
@@ -71,12 +93,12 @@ public:
         y = newY;
     }
     scorivel::WindowPosition windowPosition() override { return position; }
-    int showViewPopup(int px, int py) override
+    std::optional<scorivel::Command> showViewPopup(int px, int py) override
     {
         popups.emplace_back(px, py);
         if (popupAnswers.empty())
-            return 0;
-        const int answer = popupAnswers.front();
+            return std::nullopt;
+        const std::optional<scorivel::Command> answer = popupAnswers.front();
         popupAnswers.pop_front();
         return answer;
     }
@@ -90,10 +112,10 @@ public:
     void requestClose() override { ++closes; }
 
     // The commands that are enabled, in the order of allCommands.
-    std::vector<int> enabledCommands() const
+    std::vector<scorivel::Command> enabledCommands() const
     {
-        std::vector<int> on;
-        for (int c : allCommands)
+        std::vector<scorivel::Command> on;
+        for (scorivel::Command c : allCommands)
             if (enabled.at(c))
                 on.push_back(c);
         return on;

@@ -63,7 +63,7 @@ TEST(Rankings, OtherViewsRankTheRowsAlreadyThere)
 {
     // Home matches only, forfeits counted 3-0 and 0-3.
     Championship c = makeChampionship({"A", "B", "C", "D"}, {{"A-B ff2", "C-D 2-1"}, {"B-A 5-0", "D-C ff1"}});
-    c.currentView = 3151;
+    c.currentView = ViewId::HomeAttacks;
     recomputeView(c);
     // Home: B 5-0, A 3-0 (win by forfeit), C 2-1, D 0-3 (its own forfeit).
     EXPECT_EQ(rowNames(c, c.viewRows), (Names{"B", "A", "C", "D"}));
@@ -73,7 +73,7 @@ TEST(Rankings, OtherViewsRankTheRowsAlreadyThere)
     EXPECT_EQ(c.viewRows[4].goalsAgainst, 3);
     EXPECT_EQ(c.viewRows[4].played, 1);
 
-    c.currentView = 3162;
+    c.currentView = ViewId::AwayDefences;
     recomputeView(c);
     // Away: A 0-5, B 0-3 (forfeit), C 0-3 (win by forfeit, so 3-0), D 1-2.
     EXPECT_EQ(rowNames(c, c.viewRows), (Names{"C", "D", "B", "A"}));

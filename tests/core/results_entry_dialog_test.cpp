@@ -449,7 +449,7 @@ TEST(ResultsEntryCommand, CancelAfterSeveralPlusRestoresTheMatchdays)
             dialog.next();
         }
     });
-    ASSERT_TRUE(controller->command(201));
+    ASSERT_TRUE(controller->command(CommandId::ResultsEntry));
     EXPECT_EQ(c.matchdayCount, 2);
     EXPECT_FALSE(c.modified);
     for (int d = 1; d <= 2; ++d) {
@@ -466,6 +466,6 @@ TEST(ResultsEntryCommand, CancelAfterSeveralPlusRestoresTheMatchdays)
         dialog.next();
         ASSERT_TRUE(dialog.accept());
     });
-    ASSERT_TRUE(controller->command(201));
+    ASSERT_TRUE(controller->command(CommandId::ResultsEntry));
     EXPECT_EQ(c.matchdayCount, 0);
 }

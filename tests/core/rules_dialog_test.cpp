@@ -129,10 +129,10 @@ protected:
         view.championship = &c();
         controller->setupWindow(std::nullopt);
         dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
-        controller->command(202);
+        controller->command(CommandId::TeamNames);
         dialogs.answer("saisie", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch); });
-        controller->command(201);
-        controller->command(311);
+        controller->command(CommandId::ResultsEntry);
+        controller->command(ViewId::OverallStandings);
         paint();
         c().modified = false;
     }
@@ -155,27 +155,27 @@ protected:
 TEST_F(RulesCommandsTest, ChangingTheRulesMarksTheChampionshipAndRecomputes)
 {
     dialogs.answer("reglement", true, [](Championship&) {});
-    EXPECT_TRUE(controller->command(403));
+    EXPECT_TRUE(controller->command(CommandId::Rules));
     EXPECT_FALSE(c().modified) << "the same rules change nothing";
 
     dialogs.answer("reglement", true,
                    [](Championship& ch) { ch.rules = rulesFromPreset(RulesPreset::LaLiga); });
-    controller->command(403);
+    controller->command(CommandId::Rules);
     EXPECT_TRUE(c().modified);
     EXPECT_TRUE(c().recomputeNeeded);
     EXPECT_FALSE(c().overallCurrent);
-    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_TRUE(view.enabled[CommandId::Save]);
     EXPECT_EQ(settings.readInteger("options", "reglement", -1), 6);
 
     c().modified = false;
     dialogs.answer("reglement", false, [](Championship& ch) { ch.rules = {}; });
-    controller->command(403);
+    controller->command(CommandId::Rules);
     EXPECT_FALSE(c().modified);
 }
 
 TEST_F(RulesCommandsTest, WhyThisRankNeedsAClickedRowThenExplains)
 {
-    controller->command(906);
+    controller->command(CommandId::WhyThisRank);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].caption, "Pourquoi ce rang ?");
     EXPECT_EQ(platform.messages[0].text,
@@ -184,7 +184,7 @@ TEST_F(RulesCommandsTest, WhyThisRankNeedsAClickedRowThenExplains)
     // The second row of the overall standings.
     controller->leftButtonPressed(10, 64 + 16);
     ASSERT_NE(c().selectedRow, 0);
-    controller->command(906);
+    controller->command(CommandId::WhyThisRank);
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_FALSE(platform.messages[1].text.empty());
     EXPECT_NE(platform.messages[1].text.find(c().clickedTeam.str()), std::string::npos)

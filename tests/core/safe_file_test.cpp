@@ -198,3 +198,35 @@ TEST(SafeFile, OutputToAPipeOrADeviceIsWrittenDirectly)
     EXPECT_TRUE(written);
     EXPECT_EQ(received, "through");
 }
+
+TEST(SafeFile, ALinkIsFollowedAsTheKernelFollowsItAndADanglingOneIsRefused)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("elsewhere"));
+    writeFileBytes(dir.file("elsewhere/ligue.vrp"), "old");
+    ASSERT_EQ(::symlink(dir.file("elsewhere/ligue.vrp").c_str(), dir.file("link.vrp").c_str()), 0);
+    ASSERT_TRUE(replaceFileSafely(dir.file("link.vrp"), writing("new")));
+    EXPECT_EQ(readFileBytes(dir.file("elsewhere/ligue.vrp")), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.vrp"))) << "the link stays a link";
+
+    ASSERT_EQ(::symlink(dir.file("elsewhere/gone.vrp").c_str(), dir.file("dangling.vrp").c_str()), 0);
+    for (const bool append : {false, true}) {
+        EXPECT_FALSE(writeOutputFile(dir.file("dangling.vrp"), append, "x"));
+        EXPECT_EQ(lastWriteFailureCause(), "le lien symbolique ne mène à aucun fichier");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file("dangling.vrp")));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere/gone.vrp")));
+    }
+
+    // Where the kernel protects links in sticky world-writable folders, another user's link
+    // there is not followed by the program either.
+    if (readFileBytes("/proc/sys/fs/protected_symlinks").substr(0, 1) != "1" || ::geteuid() != 0)
+        return;
+    const std::string sticky = dir.file("shared");
+    std::filesystem::create_directory(sticky);
+    ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+    ASSERT_EQ(::symlink(dir.file("elsewhere/ligue.vrp").c_str(), (sticky + "/trap.vrp").c_str()), 0);
+    ASSERT_EQ(::lchown((sticky + "/trap.vrp").c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(replaceFileSafely(sticky + "/trap.vrp", writing("taken")));
+    EXPECT_EQ(lastWriteFailureCause(), "le système refuse de suivre ce lien symbolique pour cet utilisateur");
+    EXPECT_EQ(readFileBytes(dir.file("elsewhere/ligue.vrp")), "new");
+}

@@ -228,7 +228,7 @@ TEST(RealSeasons, OverallExportAgreesWithThePublishedTables)
         const SeasonTextResult result =
             readSeasonText(test::readFileBytes(seasonsDir + "/" + season + ".txt"), *c);
         ASSERT_TRUE(result.ok) << season << ": line " << result.errorLine << ": " << result.error;
-        c->currentView = 311;
+        c->currentView = ViewId::OverallStandings;
         prepareView(*c);
         StringSink sink;
         ASSERT_TRUE(exportView(sink, *c));

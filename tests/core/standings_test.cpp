@@ -134,13 +134,12 @@ TEST(StandingsSort, TieOrderOfTheGapSort)
     sortTeams(c);
     EXPECT_EQ(rowNames(c, c.teams), (Names{"E", "B", "A", "D", "C"}));
 
-    c.currentView = 312;
     for (int t = 1; t <= 5; ++t) {
         c.viewRows[t] = TeamRecord{};
         c.viewRows[t].name = std::string(1, static_cast<char>('A' + t - 1));
     }
     c.viewRows[5].points = 3;
-    sortViewRows(c);
+    sortViewRows(c, StandingsKind::Side);
     EXPECT_EQ(rowNames(c, c.viewRows), (Names{"E", "B", "A", "D", "C"}));
 }
 
@@ -154,7 +153,7 @@ TEST(StandingsSort, OneTeamOrNoneStaysAsItIs)
     EXPECT_EQ(c.teams[1].name.view(), "Solo");
     EXPECT_TRUE(c.overallCurrent);
     c.teamCount = 0;
-    c.currentView = 311;
+    c.currentView = ViewId::OverallStandings;
     recomputeView(c);
     EXPECT_EQ(c.matchdaysPlayed, 0);
 }
@@ -163,14 +162,14 @@ TEST(SideStandings, NeverUseTheHeadToHead)
 {
     // At home, A and B are level; B won their meeting at home.
     Championship c = makeChampionship({"A", "B", "C", "D"}, {{"B-A 1-0", "C-D 0-0"}, {"A-C 1-0", "D-B 0-0"}});
-    c.currentView = 312;
+    c.currentView = ViewId::HomeStandings;
     computeSideStandings(c, 1);
     EXPECT_EQ(rowNames(c, c.viewRows), (Names{"A", "B", "C", "D"}));
     EXPECT_EQ(c.viewRows[1].points, c.viewRows[2].points);
     EXPECT_TRUE(headToHead(c, "B", "A", 1, 2));
     EXPECT_EQ(rowNames(c, c.teams), (Names{"A", "B", "C", "D"})); // teams untouched
 
-    c.currentView = 313;
+    c.currentView = ViewId::AwayStandings;
     computeSideStandings(c, 2);
     EXPECT_EQ(rowNames(c, c.viewRows), (Names{"B", "D", "A", "C"}));
     EXPECT_EQ(c.viewRows[1].played, 1);
@@ -182,7 +181,7 @@ TEST(RangeStandings, OneMatchdayCountsInTalliesAndHeadToHead)
     // B beat A on matchday 1; on matchday 2 they are level; matchday 3 is out of range.
     Championship c = makeChampionship(
         {"A", "B", "C", "D"}, {{"B-A 1-0", "C-D 0-0"}, {"A-C 1-0", "B-D 1-0"}, {"D-A 5-0", "C-B 3-0"}});
-    c.currentView = 314;
+    c.currentView = ViewId::RangeStandings;
     c.rangeFirst = c.rangeLast = 2;
     computeRangeStandings(c);
     EXPECT_EQ(rowNames(c, c.viewRows), (Names{"A", "B", "C", "D"}));
@@ -193,19 +192,18 @@ TEST(RangeStandings, OneMatchdayCountsInTalliesAndHeadToHead)
     // Over matchdays 1 to 2 the head-to-head of the range moves B ahead of A...
     Championship level = makeChampionship(
         {"A", "B", "C", "D"}, {{"B-A 1-0", "C-D 0-0"}, {"A-C 1-0", "D-B 1-0"}, {"A-D 3-0", "B-C 0-3"}});
-    level.currentView = 314;
+    level.currentView = ViewId::RangeStandings;
     level.rangeFirst = 1;
     level.rangeLast = 2;
     computeRangeStandings(level);
     EXPECT_EQ(rowNames(level, level.viewRows), (Names{"D", "B", "A", "C"}));
     // ...which the same rows sorted for another view would not do.
-    level.currentView = 312;
     level.viewRows = level.teams;
     tallyMatches(level, level.viewRows, 1, 2, SideFilter::Both);
-    sortViewRows(level);
+    sortViewRows(level, StandingsKind::Side);
     EXPECT_EQ(rowNames(level, level.viewRows), (Names{"D", "A", "B", "C"}));
 
-    level.currentView = 314;
+    level.currentView = ViewId::RangeStandings;
     level.rangeFirst = 3;
     level.rangeLast = 2;
     computeRangeStandings(level);
@@ -227,7 +225,7 @@ TEST(OverallStandings, NamesThatFoldAlikeAreNotReorderedByTheirMeetings)
 TEST(OverallStandings, ByeWithOddTeamCount)
 {
     Championship c = makeChampionship({"A", "B", "C"}, {{"A-B 1-0"}, {"B-C 2-2"}, {"C-A 0-1"}});
-    c.currentView = 311;
+    c.currentView = ViewId::OverallStandings;
     recomputeView(c);
     EXPECT_EQ(rowNames(c, c.teams), (Names{"A", "B", "C"}));
     EXPECT_EQ(c.teams[1].played, 2);
@@ -314,7 +312,7 @@ TEST_F(CurrentView, OverallRecomputesEveryTime)
 {
     c.overallCurrent = true; // stale: 311 recomputes all the same
     c.teams[4].points = 99;
-    c.currentView = 311;
+    c.currentView = ViewId::OverallStandings;
     recomputeView(c);
     EXPECT_EQ(rowNames(c, c.teams), (Names{"A", "C", "B", "D"}));
     EXPECT_EQ(c.teams[1].points, 6);
@@ -324,8 +322,12 @@ TEST_F(CurrentView, OverallRecomputesEveryTime)
 
 TEST_F(CurrentView, OtherViewsComputeTheOverallStandingsOnlyWhenStale)
 {
-    for (int view : {312, 313, 314, 315, 3151, 3152, 316, 3161, 3162, 321, 322, 323, 331, 302, 303, 0}) {
-        SCOPED_TRACE(view);
+    for (ViewId view : {ViewId::HomeStandings, ViewId::AwayStandings, ViewId::RangeStandings, ViewId::Attacks,
+                        ViewId::HomeAttacks, ViewId::AwayAttacks, ViewId::Defences, ViewId::HomeDefences,
+                        ViewId::AwayDefences, ViewId::TeamInformation, ViewId::HomeTeamInformation,
+                        ViewId::AwayTeamInformation, ViewId::Summary, ViewId::HomeResults,
+                        ViewId::AwayResults, ViewId::None}) {
+        SCOPED_TRACE(viewNumber(view));
         Championship stale = c;
         stale.currentView = view;
         stale.rangeFirst = 1;
@@ -350,14 +352,15 @@ TEST_F(CurrentView, EachViewFillsItsTable)
 {
     // Every table starts from the overall order A, C, B, D; the leader's tallies tell them apart.
     const struct {
-        int view;
+        ViewId view;
         int played, goalsFor, goalsAgainst;
     } cases[] = {
-        {312, 1, 3, 0},  {313, 1, 4, 1}, {314, 1, 3, 0},  {315, 2, 7, 1},  {3151, 1, 3, 0},
-        {3152, 1, 4, 1}, {316, 2, 7, 1}, {3161, 1, 3, 0}, {3162, 1, 4, 1},
+        {ViewId::HomeStandings, 1, 3, 0}, {ViewId::AwayStandings, 1, 4, 1}, {ViewId::RangeStandings, 1, 3, 0},
+        {ViewId::Attacks, 2, 7, 1},       {ViewId::HomeAttacks, 1, 3, 0},   {ViewId::AwayAttacks, 1, 4, 1},
+        {ViewId::Defences, 2, 7, 1},      {ViewId::HomeDefences, 1, 3, 0},  {ViewId::AwayDefences, 1, 4, 1},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.view);
+        SCOPED_TRACE(viewNumber(k.view));
         Championship v = c;
         v.currentView = k.view;
         v.rangeFirst = v.rangeLast = 1;
@@ -371,17 +374,17 @@ TEST_F(CurrentView, EachViewFillsItsTable)
 
 TEST_F(CurrentView, TeamInformationAndSummary)
 {
-    c.currentView = 321;
+    c.currentView = ViewId::TeamInformation;
     recomputeView(c);
     EXPECT_EQ(c.teamInfo.position, 1);
     EXPECT_EQ(c.teamInfo.homeWins + c.teamInfo.awayWins, 2);
 
-    c.currentView = 323;
+    c.currentView = ViewId::AwayTeamInformation;
     recomputeView(c);
     EXPECT_EQ(c.teamInfo.awayWins, 1);
     EXPECT_EQ(c.teamInfo.homeWins, 0);
 
-    c.currentView = 331;
+    c.currentView = ViewId::Summary;
     recomputeView(c);
     EXPECT_EQ(c.summary.matchCount, 4);
     EXPECT_EQ(c.summary.forfeitCount, 1);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/championship.h"
+#include "support/printers.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -40,16 +40,16 @@ protected:
     void enterSmallSeason()
     {
         dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
-        controller->command(202);
+        controller->command(CommandId::TeamNames);
         dialogs.answer("saisie", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch); });
-        controller->command(201);
+        controller->command(CommandId::ResultsEntry);
         showStandings();
     }
 
     // The overall standings as painted: "Lens 6" for each row.
     std::vector<std::string> showStandings()
     {
-        controller->command(311);
+        controller->command(ViewId::OverallStandings);
         RecordingSurface surface;
         controller->paint(surface);
         std::vector<std::string> rows;
@@ -64,17 +64,17 @@ protected:
             scorivel::testing::setMatch(ch, d, m, line);
             ch.matchdayCount = std::max(ch.matchdayCount, d);
         });
-        controller->command(201);
+        controller->command(CommandId::ResultsEntry);
     }
 
     void saveAs(const std::string& name)
     {
         platform.nextSaveNames.push_back(dir.file(name));
-        controller->command(104);
+        controller->command(CommandId::SaveAs);
     }
 
-    std::string undoText() const { return view.texts.at(undoCommand); }
-    std::string redoText() const { return view.texts.at(redoCommand); }
+    std::string undoText() const { return view.texts.at(CommandId::Undo); }
+    std::string redoText() const { return view.texts.at(CommandId::Redo); }
 
     windowfakes::TempDir dir;
     SettingsFile settings;
@@ -86,12 +86,12 @@ protected:
 
 TEST_F(UndoCommandsTest, NothingToUndoAtStart)
 {
-    EXPECT_FALSE(view.enabled[undoCommand]);
-    EXPECT_FALSE(view.enabled[redoCommand]);
+    EXPECT_FALSE(view.enabled[CommandId::Undo]);
+    EXPECT_FALSE(view.enabled[CommandId::Redo]);
     EXPECT_EQ(undoText(), "&Annuler");
     EXPECT_EQ(redoText(), w1252("&Rétablir"));
-    controller->command(undoCommand);
-    controller->command(redoCommand);
+    controller->command(CommandId::Undo);
+    controller->command(CommandId::Redo);
     EXPECT_FALSE(c().modified);
 }
 
@@ -108,32 +108,32 @@ TEST_F(UndoCommandsTest, AResultsEntryIsOneStepAndTheStandingsFollow)
     const std::vector<std::string> changed = showStandings();
     EXPECT_EQ(changed, (std::vector<std::string>{"Lens 6", "Metz 2", "Nantes 1", "Brest 1"}));
 
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_TRUE(c().recomputeNeeded);
     EXPECT_FALSE(c().overallCurrent);
     EXPECT_EQ(c().slotGoals[2][1][1], 3);
     EXPECT_EQ(showStandings(), entered);
     EXPECT_EQ(undoText(), w1252("&Annuler Saisie des journées 1 à 2"));
     EXPECT_EQ(redoText(), w1252("&Rétablir Saisie de la 2e journée"));
-    EXPECT_TRUE(view.enabled[redoCommand]);
+    EXPECT_TRUE(view.enabled[CommandId::Redo]);
 
-    controller->command(redoCommand);
+    controller->command(CommandId::Redo);
     EXPECT_EQ(showStandings(), changed);
-    EXPECT_FALSE(view.enabled[redoCommand]);
+    EXPECT_FALSE(view.enabled[CommandId::Redo]);
 
     // Back to before any result: the views go, as after an entry that leaves no matchday.
-    controller->command(undoCommand);
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
+    controller->command(CommandId::Undo);
     EXPECT_EQ(c().matchdayCount, 0);
     EXPECT_EQ(c().shownMatchday, 0) << "no matchday 2 to show any more";
     EXPECT_FALSE(c().hasResults);
-    EXPECT_EQ(c().currentView, 0);
-    EXPECT_FALSE(view.enabled[311]);
-    EXPECT_TRUE(view.enabled[201]) << "the teams are there to enter results again";
+    EXPECT_EQ(c().currentView, ViewId::None);
+    EXPECT_FALSE(view.enabled[ViewId::OverallStandings]);
+    EXPECT_TRUE(view.enabled[CommandId::ResultsEntry]) << "the teams are there to enter results again";
     EXPECT_EQ(undoText(), w1252("&Annuler Nom des équipes"));
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_EQ(c().teamCount, 0);
-    EXPECT_FALSE(view.enabled[undoCommand]);
+    EXPECT_FALSE(view.enabled[CommandId::Undo]);
     EXPECT_FALSE(c().modified);
 }
 
@@ -142,21 +142,22 @@ TEST_F(UndoCommandsTest, EveryDialogMakesOneNamedStep)
     enterSmallSeason();
     struct Case {
         const char* dialog;
-        int command;
+        CommandId command;
         ScriptedDialogs::Action change;
         const char* name; // UTF-8
         std::function<std::string(const Championship&)> field;
     };
     const Case cases[] = {
-        {"noms", 202, [](Championship& ch) { ch.teams[1].name = "Lensois"; }, "Nom des équipes",
+        {"noms", CommandId::TeamNames, [](Championship& ch) { ch.teams[1].name = "Lensois"; },
+         "Nom des équipes",
          [](const Championship& ch) { return ch.teams[1].name.str() + "/" + std::to_string(ch.teamCount); }},
-        {"noms", 202, [](Championship& ch) { ch.favouriteTeam = "Metz"; }, "Nom des équipes",
+        {"noms", CommandId::TeamNames, [](Championship& ch) { ch.favouriteTeam = "Metz"; }, "Nom des équipes",
          [](const Championship& ch) { return ch.favouriteTeam.str(); }},
-        {"titre", 203, [](Championship& ch) { ch.title = " Ligue 1"; }, "Nom du championnat",
+        {"titre", CommandId::Title, [](Championship& ch) { ch.title = " Ligue 1"; }, "Nom du championnat",
          [](const Championship& ch) { return ch.title.str(); }},
-        {"points", 401, [](Championship& ch) { ch.winPoints = 2; }, "Répartition des points",
+        {"points", CommandId::Points, [](Championship& ch) { ch.winPoints = 2; }, "Répartition des points",
          [](const Championship& ch) { return std::to_string(ch.winPoints); }},
-        {"reglement", 403,
+        {"reglement", CommandId::Rules,
          [](Championship& ch) {
              ch.rules = rulesFromPreset(RulesPreset::FffAmateur);
              PointsDeduction deduction;
@@ -179,15 +180,15 @@ TEST_F(UndoCommandsTest, EveryDialogMakesOneNamedStep)
         const std::string after = k.field(c());
         ASSERT_NE(after, before);
         EXPECT_TRUE(c().modified);
-        EXPECT_TRUE(view.enabled[103]);
+        EXPECT_TRUE(view.enabled[CommandId::Save]);
         EXPECT_EQ(undoText(), "&Annuler " + w1252(k.name));
 
-        controller->command(undoCommand);
+        controller->command(CommandId::Undo);
         EXPECT_EQ(k.field(c()), before);
         EXPECT_FALSE(c().modified) << "back to the saved state";
-        EXPECT_FALSE(view.enabled[103]);
+        EXPECT_FALSE(view.enabled[CommandId::Save]);
         EXPECT_EQ(redoText(), w1252("&Rétablir ") + w1252(k.name));
-        controller->command(redoCommand);
+        controller->command(CommandId::Redo);
         EXPECT_EQ(k.field(c()), after);
         EXPECT_TRUE(c().modified);
     }
@@ -202,9 +203,9 @@ TEST_F(UndoCommandsTest, ARenamedTeamComesBackWithItsStandings)
             if (ch.teams[t].name.view() == "Brest")
                 ch.teams[t].name = "Quimper";
     });
-    controller->command(202);
+    controller->command(CommandId::TeamNames);
     EXPECT_NE(showStandings(), standings);
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_TRUE(c().recomputeNeeded);
     EXPECT_EQ(showStandings(), standings);
 }
@@ -213,8 +214,11 @@ TEST_F(UndoCommandsTest, ADialogConfirmedWithoutAChangeMakesNoStep)
 {
     enterSmallSeason();
     saveAs("saison.vrp");
-    for (const auto& [dialog, command] : std::vector<std::pair<std::string, int>>{
-             {"noms", 202}, {"titre", 203}, {"points", 401}, {"saisie", 201}}) {
+    for (const auto& [dialog, command] :
+         std::vector<std::pair<std::string, Command>>{{"noms", CommandId::TeamNames},
+                                                      {"titre", CommandId::Title},
+                                                      {"points", CommandId::Points},
+                                                      {"saisie", CommandId::ResultsEntry}}) {
         SCOPED_TRACE(dialog);
         dialogs.answer(dialog, true);
         controller->command(command);
@@ -222,18 +226,18 @@ TEST_F(UndoCommandsTest, ADialogConfirmedWithoutAChangeMakesNoStep)
         EXPECT_EQ(undoText(), w1252("&Annuler Saisie des journées 1 à 2"));
     }
     dialogs.answer("titre", false, [](Championship& ch) { ch.title = " perdu"; });
-    controller->command(203);
+    controller->command(CommandId::Title);
     EXPECT_EQ(undoText(), w1252("&Annuler Saisie des journées 1 à 2")) << "Cancel makes no step";
 }
 
 TEST_F(UndoCommandsTest, PointsOfASeasonWithoutResultsCanBeUndoneWithoutMarkingIt)
 {
     dialogs.answer("points", true, [](Championship& ch) { ch.winPoints = 2; });
-    controller->command(401);
+    controller->command(CommandId::Points);
     EXPECT_FALSE(c().modified);
-    EXPECT_FALSE(view.enabled[103]);
+    EXPECT_FALSE(view.enabled[CommandId::Save]);
     EXPECT_EQ(undoText(), w1252("&Annuler Répartition des points"));
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_EQ(c().winPoints, 3);
     EXPECT_EQ(settings.readInteger("points", "victoire", -1), 2) << "the settings keep the choice";
 }
@@ -244,22 +248,22 @@ TEST_F(UndoCommandsTest, TheClosingQuestionOnlyWhenTheStateDiffersFromTheSavedOn
     saveAs("saison.vrp");
     enterMatchday(2, 1, "Nantes-Metz 1-1");
     enterMatchday(2, 2, "Brest-Lens 0-0");
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_TRUE(c().modified);
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_FALSE(c().modified);
     EXPECT_TRUE(controller->canClose());
     EXPECT_TRUE(platform.messages.empty());
 
     // Redo leaves the saved state again; undo below it, then a new step: it cannot come back.
-    controller->command(redoCommand);
+    controller->command(CommandId::Redo);
     EXPECT_TRUE(c().modified);
-    controller->command(undoCommand);
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
+    controller->command(CommandId::Undo);
     EXPECT_TRUE(c().modified);
     dialogs.answer("titre", true, [](Championship& ch) { ch.title = " autre"; });
-    controller->command(203);
-    controller->command(undoCommand);
+    controller->command(CommandId::Title);
+    controller->command(CommandId::Undo);
     EXPECT_TRUE(c().modified);
     EXPECT_EQ(redoText(), w1252("&Rétablir Nom du championnat"));
     platform.nextAnswers.push_back(MessageAnswer::Cancel);
@@ -275,17 +279,17 @@ TEST_F(UndoCommandsTest, NewAndOpenStartAnEmptyStack)
 
     platform.nextAnswers.push_back(MessageAnswer::No);
     platform.nextOpenNames.push_back(dir.file("saison.vrp"));
-    controller->command(102);
-    EXPECT_FALSE(view.enabled[undoCommand]);
-    EXPECT_FALSE(view.enabled[redoCommand]);
+    controller->command(CommandId::Open);
+    EXPECT_FALSE(view.enabled[CommandId::Undo]);
+    EXPECT_FALSE(view.enabled[CommandId::Redo]);
     EXPECT_EQ(undoText(), "&Annuler");
     EXPECT_FALSE(c().modified);
 
     enterMatchday(2, 1, "Nantes-Metz 1-1");
-    EXPECT_TRUE(view.enabled[undoCommand]);
+    EXPECT_TRUE(view.enabled[CommandId::Undo]);
     platform.nextAnswers.push_back(MessageAnswer::No);
-    controller->command(101);
-    EXPECT_FALSE(view.enabled[undoCommand]);
+    controller->command(CommandId::New);
+    EXPECT_FALSE(view.enabled[CommandId::Undo]);
     EXPECT_EQ(c().teamCount, 0);
 }
 
@@ -297,14 +301,14 @@ TEST_F(UndoCommandsTest, AnImportStartsAnEmptyStackThatNoFileHolds)
     platform.nextAnswers.push_back(MessageAnswer::No);
     controller->fileDropped(path);
     ASSERT_EQ(c().title.view(), " Ligue test");
-    EXPECT_FALSE(view.enabled[undoCommand]) << "the steps of the season before are gone with it";
+    EXPECT_FALSE(view.enabled[CommandId::Undo]) << "the steps of the season before are gone with it";
     EXPECT_TRUE(c().history.empty());
     EXPECT_TRUE(c().modified) << "the closing question still comes";
-    EXPECT_TRUE(view.enabled[103]);
+    EXPECT_TRUE(view.enabled[CommandId::Save]);
 
     dialogs.answer("titre", true, [](Championship& ch) { ch.title = " Autre"; });
-    controller->command(203);
-    controller->command(undoCommand);
+    controller->command(CommandId::Title);
+    controller->command(CommandId::Undo);
     EXPECT_EQ(c().title.view(), " Ligue test");
     EXPECT_TRUE(c().modified) << "no file holds the imported season";
 }
@@ -323,7 +327,7 @@ TEST_F(UndoCommandsTest, AnyChangeOfTheSeasonCanBeRecordedAsAStep)
     EXPECT_EQ(undoText(), w1252("&Annuler Résultat hypothétique conservé"));
     EXPECT_TRUE(c().modified);
 
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_EQ(c().slotGoals[2][2][1], 1);
     EXPECT_EQ(showStandings(), standings);
     ASSERT_FALSE(c().history.empty());
@@ -343,26 +347,26 @@ TEST_F(UndoCommandsTest, HypotheticalResultsKeptAreOneStep)
         ch.matchdayCount = 3;
     };
     dialogs.answer("saisie", true, hypotheses);
-    controller->command(commandNumber(CommandId::HypotheticalResults));
+    controller->command(CommandId::HypotheticalResults);
     EXPECT_EQ(undoText(), w1252("&Annuler Saisie des journées 1 à 2")) << "only shown, nothing changed yet";
-    controller->command(commandNumber(CommandId::KeepHypotheticalResults));
+    controller->command(CommandId::KeepHypotheticalResults);
     EXPECT_EQ(undoText(), w1252("&Annuler Enregistrer comme résultats"));
     const std::vector<std::string> kept = showStandings();
     EXPECT_NE(kept, standings);
     EXPECT_EQ(c().history.changes().back().after, "Metz-Lens 5-0");
 
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_EQ(c().matchdayCount, 2);
     EXPECT_EQ(c().slotGoals[2][1][1], 3);
     EXPECT_EQ(showStandings(), standings);
-    controller->command(redoCommand);
+    controller->command(CommandId::Redo);
     EXPECT_EQ(showStandings(), kept);
 
     // Undo while hypotheses are shown works on the season, as a results entry does.
     dialogs.answer("saisie", true, hypotheses);
-    controller->command(commandNumber(CommandId::HypotheticalResults));
+    controller->command(CommandId::HypotheticalResults);
     ASSERT_TRUE(controller->showsHypotheticalResults());
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_FALSE(controller->showsHypotheticalResults());
     EXPECT_EQ(c().matchdayCount, 2);
 }
@@ -389,29 +393,29 @@ TEST_F(UndoCommandsTest, TheHistoryKeepsEachChangedMatch)
         std::swap(ch.slotTeams[1][1], ch.slotTeams[1][2]);
         std::swap(ch.slotGoals[1][1], ch.slotGoals[1][2]);
     });
-    controller->command(201);
+    controller->command(CommandId::ResultsEntry);
     EXPECT_EQ(c().history.size(), entered + 1);
     dialogs.answer("saisie", true, [](Championship& ch) {
         ch.slotTeams[1][1][1].clear();
         ch.slotTeams[1][1][2].clear();
         ch.slotGoals[1][1] = {notPlayedGoals, notPlayedGoals, notPlayedGoals};
     });
-    controller->command(201);
+    controller->command(CommandId::ResultsEntry);
     ASSERT_EQ(c().history.size(), entered + 2);
     EXPECT_EQ(c().history.changes().back().before, "Metz-Brest 0-0");
     EXPECT_EQ(c().history.changes().back().after, "");
 
     // Undoing is a change too.
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_EQ(c().history.changes().back().before, "");
     EXPECT_EQ(c().history.changes().back().after, "Metz-Brest 0-0");
 
     // A title or a date is no match.
     const std::size_t kept = c().history.size();
     dialogs.answer("titre", true, [](Championship& ch) { ch.title = " Ligue"; });
-    controller->command(203);
+    controller->command(CommandId::Title);
     dialogs.answer("saisie", true, [](Championship& ch) { ch.matchdayDates[1] = "04/08/2024"; });
-    controller->command(201);
+    controller->command(CommandId::ResultsEntry);
     EXPECT_EQ(c().history.size(), kept);
 }
 
@@ -426,17 +430,17 @@ TEST_F(UndoCommandsTest, ANewerProgramsRecordsOutliveTheStepsAndStayWithTheirFil
     const std::string opened = windowfakes::readBytes(plain) + "\x03vrx" + notes;
     windowfakes::writeBytes(path, opened);
     platform.nextOpenNames.push_back(path);
-    controller->command(102);
+    controller->command(CommandId::Open);
     EXPECT_TRUE(platform.messages.empty()) << "a record kept says nothing";
     ASSERT_EQ(c().unknownExtensionRecords, std::vector<std::string>{notes});
 
     enterMatchday(1, 1, "Lens-Nantes 2-2");
-    controller->command(undoCommand);
+    controller->command(CommandId::Undo);
     EXPECT_FALSE(c().modified);
     EXPECT_EQ(c().unknownExtensionRecords, std::vector<std::string>{notes});
-    controller->command(redoCommand);
+    controller->command(CommandId::Redo);
     EXPECT_EQ(c().unknownExtensionRecords, std::vector<std::string>{notes});
-    controller->command(103);
+    controller->command(CommandId::Save);
     const std::string saved = windowfakes::readBytes(path);
     EXPECT_EQ(saved, encodeChampionship(c()));
     ASSERT_GE(saved.size(), notes.size());
@@ -446,13 +450,13 @@ TEST_F(UndoCommandsTest, ANewerProgramsRecordsOutliveTheStepsAndStayWithTheirFil
     EXPECT_NE(saved.find("HIST"), std::string::npos);
 
     platform.nextOpenNames.push_back(plain);
-    controller->command(102);
+    controller->command(CommandId::Open);
     EXPECT_TRUE(c().unknownExtensionRecords.empty());
 
     platform.nextOpenNames.push_back(path);
-    controller->command(102);
+    controller->command(CommandId::Open);
     ASSERT_FALSE(c().unknownExtensionRecords.empty());
-    controller->command(101);
+    controller->command(CommandId::New);
     EXPECT_TRUE(c().unknownExtensionRecords.empty());
     EXPECT_EQ(encodeChampionship(c()).find("\x03vrx"), std::string::npos);
 }

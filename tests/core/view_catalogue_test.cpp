@@ -3,6 +3,7 @@
 #include "engine/rankings.h"
 #include "engine/standings.h"
 #include "season_fixture.h"
+#include "support/printers.h"
 #include "views/view_export.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +24,12 @@ TEST(ViewCatalogue, EveryViewIsFoundByItsNumberItsNameAndItsNumberWritten)
     for (const ViewEntry& view : viewCatalogue()) {
         EXPECT_TRUE(numbers.insert(view.number()).second) << view.number();
         EXPECT_TRUE(names.insert(view.cliName).second) << view.cliName;
-        EXPECT_EQ(findView(view.number()), &view);
         EXPECT_EQ(findView(view.id), &view);
         EXPECT_EQ(findViewByCliName(view.cliName), &view);
         EXPECT_EQ(findViewByCliName(std::to_string(view.number())), &view);
         EXPECT_FALSE(view.menuText.empty()) << view.number();
     }
     EXPECT_EQ(numbers.size(), 22u);
-    for (int number : {0, 301, 304, 310, 3153, 9999})
-        EXPECT_EQ(findView(number), nullptr) << number;
     EXPECT_EQ(findView(ViewId::None), nullptr);
     for (const char* text : {"", "matchday", "301", "Overall", "overall ", "0311"})
         EXPECT_EQ(findViewByCliName(text), nullptr) << text;
@@ -51,30 +49,30 @@ TEST(ViewCatalogue, EveryViewDrawsAndWritesEveryFormat)
 TEST(ViewCatalogue, NeedsAndRefreshOfEachView)
 {
     struct Case {
-        int view;
+        ViewId view;
         bool team;
         bool range;
         ViewRefresh refresh;
         bool selectable;
     };
     const Case cases[] = {
-        {311, false, false, ViewRefresh::Overall, true},
-        {312, false, false, ViewRefresh::Recompute, true},
-        {313, false, false, ViewRefresh::Recompute, true},
-        {314, false, true, ViewRefresh::Recompute, true},
-        {315, false, false, ViewRefresh::Recompute, false},
-        {3151, false, false, ViewRefresh::Recompute, false},
-        {3152, false, false, ViewRefresh::Recompute, false},
-        {316, false, false, ViewRefresh::Recompute, false},
-        {3161, false, false, ViewRefresh::Recompute, false},
-        {3162, false, false, ViewRefresh::Recompute, false},
-        {302, true, false, ViewRefresh::None, false},
-        {303, true, false, ViewRefresh::None, false},
-        {321, true, false, ViewRefresh::Recompute, false},
-        {322, true, false, ViewRefresh::Recompute, false},
-        {323, true, false, ViewRefresh::Recompute, false},
-        {331, false, false, ViewRefresh::Recompute, false},
-        {351, false, false, ViewRefresh::None, false},
+        {ViewId::OverallStandings, false, false, ViewRefresh::Overall, true},
+        {ViewId::HomeStandings, false, false, ViewRefresh::Recompute, true},
+        {ViewId::AwayStandings, false, false, ViewRefresh::Recompute, true},
+        {ViewId::RangeStandings, false, true, ViewRefresh::Recompute, true},
+        {ViewId::Attacks, false, false, ViewRefresh::Recompute, false},
+        {ViewId::HomeAttacks, false, false, ViewRefresh::Recompute, false},
+        {ViewId::AwayAttacks, false, false, ViewRefresh::Recompute, false},
+        {ViewId::Defences, false, false, ViewRefresh::Recompute, false},
+        {ViewId::HomeDefences, false, false, ViewRefresh::Recompute, false},
+        {ViewId::AwayDefences, false, false, ViewRefresh::Recompute, false},
+        {ViewId::HomeResults, true, false, ViewRefresh::None, false},
+        {ViewId::AwayResults, true, false, ViewRefresh::None, false},
+        {ViewId::TeamInformation, true, false, ViewRefresh::Recompute, false},
+        {ViewId::HomeTeamInformation, true, false, ViewRefresh::Recompute, false},
+        {ViewId::AwayTeamInformation, true, false, ViewRefresh::Recompute, false},
+        {ViewId::Summary, false, false, ViewRefresh::Recompute, false},
+        {ViewId::History, false, false, ViewRefresh::None, false},
     };
     for (const Case& k : cases) {
         const ViewEntry* view = findView(k.view);
@@ -90,13 +88,14 @@ TEST(ViewCatalogue, NeedsAndRefreshOfEachView)
 TEST(ChooseView, AsksForTheComputationItsRefreshNeeds)
 {
     struct Case {
-        int view;
+        ViewId view;
         bool overallCurrent;
         bool recomputeNeeded;
     };
     const Case cases[] = {
-        {311, true, false}, {311, false, true},  {312, true, true},
-        {331, true, true},  {302, false, false}, {303, true, false},
+        {ViewId::OverallStandings, true, false}, {ViewId::OverallStandings, false, true},
+        {ViewId::HomeStandings, true, true},     {ViewId::Summary, true, true},
+        {ViewId::HomeResults, false, false},     {ViewId::AwayResults, true, false},
     };
     for (const Case& k : cases) {
         Championship c = makeChampionship({"A", "B"});
@@ -119,14 +118,14 @@ TEST(RecomputeView, TheSharedIndexGivesTheTablesComputedWithoutIt)
     // One step shares the index of the overall standings; each table computed on its
     // own builds its own. Both must agree.
     struct Case {
-        int view;
+        ViewId view;
         void (*alone)(Championship& c);
     };
     const Case cases[] = {
-        {312, [](Championship& c) { computeSideStandings(c, 1); }},
-        {313, [](Championship& c) { computeSideStandings(c, 2); }},
-        {314, [](Championship& c) { computeRangeStandings(c); }},
-        {3152,
+        {ViewId::HomeStandings, [](Championship& c) { computeSideStandings(c, 1); }},
+        {ViewId::AwayStandings, [](Championship& c) { computeSideStandings(c, 2); }},
+        {ViewId::RangeStandings, [](Championship& c) { computeRangeStandings(c); }},
+        {ViewId::AwayAttacks,
          [](Championship& c) {
              computeSideStandings(c, 2);
              rankAttacks(c, RankedRows::ViewRows);
@@ -182,7 +181,7 @@ TEST(ComputeView, RunningItAgainChangesNothing)
 
 TEST(ComputeView, TheSelectionFollowsItsTeamOnlyWhereRowsAreSelectable)
 {
-    for (int view : {311, 315}) {
+    for (ViewId view : {ViewId::OverallStandings, ViewId::Attacks}) {
         Championship c = fourTeamSeason();
         c.currentView = view;
         c.recomputeNeeded = true;
@@ -190,7 +189,7 @@ TEST(ComputeView, TheSelectionFollowsItsTeamOnlyWhereRowsAreSelectable)
         c.selectedRow = 1;
         c.clickedTeam = c.viewRows[2].name;
         computeView(c);
-        EXPECT_EQ(c.selectedRow, view == 311 ? 2 : 1) << view;
+        EXPECT_EQ(c.selectedRow, view == ViewId::OverallStandings ? 2 : 1) << view;
     }
 }
 

@@ -94,7 +94,7 @@ std::unique_ptr<Championship> importedSmallSeason()
 }
 
 // The exported view, computed and prepared as the painting would first.
-std::string exportOf(Championship& c, int view)
+std::string exportOf(Championship& c, ViewId view)
 {
     c.currentView = view;
     c.selectedTeam = "Lens";
@@ -110,7 +110,8 @@ std::string exportOf(Championship& c, int view)
 TEST(ViewExport, AFailedWriteStopsTheBlock)
 {
     const auto c = importedSmallSeason();
-    for (int view : {311, 314, 316, 302, 321, 331}) {
+    for (ViewId view : {ViewId::OverallStandings, ViewId::RangeStandings, ViewId::Defences,
+                        ViewId::HomeResults, ViewId::TeamInformation, ViewId::Summary}) {
         const std::string whole = exportOf(*c, view);
         for (std::size_t limit : {std::size_t{0}, std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
             FailingSink sink(limit);
@@ -137,7 +138,7 @@ TEST(ViewExport, NoTeamsGiveTheLinesAroundTheRows)
 {
     Championship c;
     resetChampionship(c, ChampionshipSettings{});
-    c.currentView = 314;
+    c.currentView = ViewId::RangeStandings;
     c.rangeFirst = c.rangeLast = 1;
     prepareView(c);
     StringSink sink;
@@ -149,7 +150,7 @@ TEST(ViewExport, NoTeamsGiveTheLinesAroundTheRows)
                   "Diff\r\n\r\n\r\n" +
                   centredLine(w1252("0 buts ont été marqués au total.")) + "\r\n\r\n");
 
-    c.currentView = 303;
+    c.currentView = ViewId::AwayResults;
     prepareView(c);
     StringSink results;
     ASSERT_TRUE(exportView(results, c));
@@ -173,7 +174,7 @@ TEST(ViewExport, TeamResultsKeepEveryMatchBeyondTwentyOne)
         c.slotGoals[d][1][1] = 1;
         c.slotGoals[d][1][2] = 0;
     }
-    c.currentView = 302;
+    c.currentView = ViewId::HomeResults;
     c.selectedTeam = "Lens";
     prepareView(c);
     StringSink sink;

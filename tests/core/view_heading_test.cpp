@@ -1,4 +1,5 @@
 #include "model/text.h"
+#include "support/printers.h"
 #include "views/view_export.h"
 #include "views/view_heading.h"
 
@@ -8,7 +9,7 @@ namespace scorivel {
 namespace {
 
 struct HeadingCase {
-    int view;
+    ViewId view;
     const char* heading; // UTF-8
 };
 
@@ -23,24 +24,24 @@ TEST(ViewHeading, EveryViewHasItsHeading)
     c.matchdaysPlayed = 2;
     c.matchdayDates[2] = "10-08-2024";
     const HeadingCase cases[] = {
-        {311, "Classement du championnat d'été au 10-08-2024"},
-        {312, "Classement des équipes en fonction du total des points marqués à domicile"},
-        {313, "Classement des équipes en fonction du total des points marqués à l'extérieur"},
-        {314, "Classement du championnat entre les journées n°3 et n°12"},
-        {315, "Classement des attaques"},
-        {3151, "Classement des attaques à domicile"},
-        {3152, "Classement des attaques à l'extérieur"},
-        {316, "Classement des défenses"},
-        {3161, "Classement des défenses à domicile"},
-        {3162, "Classement des défenses à l'extérieur"},
-        {302, "Nîmes à domicile"},
-        {303, "Nîmes à l'extérieur"},
-        {321, "Informations sur Nîmes"},
-        {322, "Informations sur Nîmes à domicile"},
-        {323, "Informations sur Nîmes à l'extérieur"},
-        {331, "Bilan du championnat d'été"},
-        {0, ""},
-        {301, ""},
+        {ViewId::OverallStandings, "Classement du championnat d'été au 10-08-2024"},
+        {ViewId::HomeStandings, "Classement des équipes en fonction du total des points marqués à domicile"},
+        {ViewId::AwayStandings,
+         "Classement des équipes en fonction du total des points marqués à l'extérieur"},
+        {ViewId::RangeStandings, "Classement du championnat entre les journées n°3 et n°12"},
+        {ViewId::Attacks, "Classement des attaques"},
+        {ViewId::HomeAttacks, "Classement des attaques à domicile"},
+        {ViewId::AwayAttacks, "Classement des attaques à l'extérieur"},
+        {ViewId::Defences, "Classement des défenses"},
+        {ViewId::HomeDefences, "Classement des défenses à domicile"},
+        {ViewId::AwayDefences, "Classement des défenses à l'extérieur"},
+        {ViewId::HomeResults, "Nîmes à domicile"},
+        {ViewId::AwayResults, "Nîmes à l'extérieur"},
+        {ViewId::TeamInformation, "Informations sur Nîmes"},
+        {ViewId::HomeTeamInformation, "Informations sur Nîmes à domicile"},
+        {ViewId::AwayTeamInformation, "Informations sur Nîmes à l'extérieur"},
+        {ViewId::Summary, "Bilan du championnat d'été"},
+        {ViewId::None, ""},
     };
     for (const HeadingCase& test : cases) {
         c.currentView = test.view;
@@ -52,7 +53,7 @@ TEST(ViewHeading, OverallHeadingWithoutPlayedMatchdayHasNoDate)
 {
     Championship c;
     resetChampionship(c, ChampionshipSettings{});
-    c.currentView = 311;
+    c.currentView = ViewId::OverallStandings;
     c.matchdayDates[1] = "03-08-2024";
     EXPECT_EQ(viewHeading(c), "Classement du championnat au ");
 }
@@ -77,9 +78,9 @@ TEST(ViewHeading, OneBlankBetweenTheFixedWordsAndTheTitle)
     c.matchdayDates[1] = "10-08-2024";
     for (const TitleCase& test : cases) {
         c.title = test.title;
-        c.currentView = 311;
+        c.currentView = ViewId::OverallStandings;
         EXPECT_EQ(viewHeading(c), test.overall) << '"' << test.title << '"';
-        c.currentView = 331;
+        c.currentView = ViewId::Summary;
         EXPECT_EQ(viewHeading(c), test.summary) << '"' << test.title << '"';
     }
 }
@@ -88,7 +89,7 @@ TEST(ViewHeading, LongHeadingIsWrittenWhole)
 {
     Championship c;
     resetChampionship(c, ChampionshipSettings{});
-    c.currentView = 331;
+    c.currentView = ViewId::Summary;
     c.title = std::string(80, 'x');
     const std::string heading = viewHeading(c);
     EXPECT_EQ(heading.size(), 101u);

@@ -1,6 +1,7 @@
 #include "app/row_selection.h"
 #include "model/text.h"
 #include "season_fixture.h"
+#include "support/printers.h"
 #include "support/recording_platform.h"
 #include "views/recording_surface.h"
 #include "views/view_catalogue.h"
@@ -33,7 +34,7 @@ struct Row {
 
 // A championship whose team table is already in standings order; painting view 311
 // copies it into the rows, so no computation is needed.
-Championship tableOf(const std::vector<Row>& rows, int view = 311)
+Championship tableOf(const std::vector<Row>& rows, ViewId view = ViewId::OverallStandings)
 {
     Championship c;
     c.teamCount = static_cast<int>(rows.size());
@@ -188,7 +189,7 @@ TEST(PaintStandings, FavouriteRowNeedsTheExactName)
 
 TEST(PaintStandings, NoTeamsShowsHeadingAndHeadersOnly)
 {
-    Championship c = tableOf({}, 312);
+    Championship c = tableOf({}, ViewId::HomeStandings);
     RecordingSurface s;
     paintShown(s, c);
     ASSERT_EQ(s.texts().size(), 10u);
@@ -198,7 +199,7 @@ TEST(PaintStandings, NoTeamsShowsHeadingAndHeadersOnly)
 
 TEST(PaintStandings, RangeHeadingEndsWithTheGoalsTotal)
 {
-    Championship c = tableOf(fourTeams, 314);
+    Championship c = tableOf(fourTeams, ViewId::RangeStandings);
     c.rangeFirst = 2;
     c.rangeLast = 3;
     RecordingSurface s;
@@ -293,7 +294,7 @@ TEST(SelectionBar, FollowsTheFontHeight)
     struct ShortFont : RecordingSurface {
         int fontHeight() override { return 12; }
     };
-    Championship c = tableOf(fourTeams, 312);
+    Championship c = tableOf(fourTeams, ViewId::HomeStandings);
     c.selectedRow = 1;
     c.clickedTeam = "Mexico";
     ShortFont s;
@@ -307,16 +308,19 @@ TEST(SelectionBar, FollowsTheFontHeight)
 TEST(PaintGoalsTable, AttackAndDefenceColumns)
 {
     struct Case {
-        int view;
+        ViewId view;
         const char* header;
         int headerX;
         const char* goals;
         const char* norwayGoals;
     };
     const Case cases[] = {
-        {315, "Buts marqués", 280, "102", "  1"},    {3151, "Buts marqués", 280, "102", "  1"},
-        {3152, "Buts marqués", 280, "102", "  1"},   {316, "Buts encaissés", 278, "  9", " 11"},
-        {3161, "Buts encaissés", 278, "  9", " 11"}, {3162, "Buts encaissés", 278, "  9", " 11"},
+        {ViewId::Attacks, "Buts marqués", 280, "102", "  1"},
+        {ViewId::HomeAttacks, "Buts marqués", 280, "102", "  1"},
+        {ViewId::AwayAttacks, "Buts marqués", 280, "102", "  1"},
+        {ViewId::Defences, "Buts encaissés", 278, "  9", " 11"},
+        {ViewId::HomeDefences, "Buts encaissés", 278, "  9", " 11"},
+        {ViewId::AwayDefences, "Buts encaissés", 278, "  9", " 11"},
     };
     for (const Case& k : cases) {
         Championship c = tableOf(fourTeams, k.view);
@@ -344,7 +348,7 @@ Championship resultsSeason()
                                                  {"Lens-Brest ff1", "Metz-Nantes 1-0"},
                                              });
     c.selectedTeam = "Lens";
-    c.currentView = 302;
+    c.currentView = ViewId::HomeResults;
     return c;
 }
 
@@ -389,7 +393,7 @@ TEST(PaintTeamResults, NoMatchGivesZerosWithAPlusSign)
 {
     Championship c = resultsSeason();
     c.selectedTeam = "Metz";
-    c.currentView = 303;
+    c.currentView = ViewId::AwayResults;
     c.slotGoals[2][1][1] = 255; // Nantes-Metz not played after all
     RecordingSurface s;
     paintShown(s, c);
@@ -436,7 +440,7 @@ TEST(PaintTeamResults, KeepsMoreThanTwentyOneMatches)
     for (int d = 1; d <= 30; ++d)
         scorivel::testing::setMatch(c, d, 1, "A-B 1-0");
     c.selectedTeam = "A";
-    c.currentView = 302;
+    c.currentView = ViewId::HomeResults;
     RecordingSurface s;
     paintShown(s, c);
     EXPECT_NE(findText(s, "A-B 1-0", 16 * 31), nullptr);
@@ -447,7 +451,7 @@ TEST(PaintTeamResults, KeepsMoreThanTwentyOneMatches)
 TEST(PaintView, RecomputesOnlyWhenAskedAndBlankOtherwise)
 {
     Championship c = resultsSeason();
-    c.currentView = 0;
+    c.currentView = ViewId::None;
     c.recomputeNeeded = true;
     RecordingPlatform platform;
     RecordingSurface s;
@@ -462,7 +466,7 @@ TEST(PaintView, RecomputesOnlyWhenAskedAndBlankOtherwise)
     paintShown(again, c, &platform);
     EXPECT_EQ(platform.busyCount, 1);
 
-    c.currentView = 9999;
+    c.currentView = ViewId::None;
     RecordingSurface other;
     paintShown(other, c);
     EXPECT_TRUE(other.operations.empty());
@@ -482,7 +486,7 @@ TEST(SelectionBar, FollowsTheTeamAfterNewResults)
 {
     Championship c = scorivel::testing::makeChampionship({"Alpha", "Beta", "Gamma", "Delta"},
                                                          {{"Alpha-Beta 1-0", "Gamma-Delta 0-0"}});
-    c.currentView = 311;
+    c.currentView = ViewId::OverallStandings;
     c.recomputeNeeded = true;
     RecordingSurface first;
     paintShown(first, c);

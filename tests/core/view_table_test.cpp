@@ -20,9 +20,9 @@ namespace scorivel {
 namespace {
 
 // What the window does when the view's command is chosen and the view painted.
-void showView(Championship& c, int number)
+void showView(Championship& c, ViewId view)
 {
-    chooseView(c, *findView(number));
+    chooseView(c, *findView(view));
     computeView(c);
 }
 
@@ -47,7 +47,7 @@ std::unique_ptr<Championship> smallSeason()
                 if (c->slotTeams[d][m][side].view() == "Metz")
                     c->slotTeams[d][m][side] = "Metz, \"FC\"";
     c->overallCurrent = false;
-    showView(*c, 311);
+    showView(*c, ViewId::OverallStandings);
     return c;
 }
 
@@ -163,7 +163,7 @@ TEST(ViewTables, JsonIsOneObjectWithTypedFields)
     EXPECT_TRUE(sawQuoted);
 
     // The summary: reals with a dot, the score table as rows.
-    showView(*c, 331);
+    showView(*c, ViewId::Summary);
     const JsonParseResult summary = parseJson(viewTableJson(summaryViewTable(*c, viewHeading(*c))));
     ASSERT_TRUE(summary.ok) << summary.error;
     EXPECT_EQ(summary.value.member("victoiresDomicile")->kind, JsonValue::Kind::Number);
@@ -191,7 +191,7 @@ TEST(ViewTables, MatchdayAndTeamInformationFields)
     EXPECT_EQ(unplayed.member("match")->text, "Nîmes-Lens");
 
     c->selectedTeam = "Lens";
-    showView(*c, 321);
+    showView(*c, ViewId::TeamInformation);
     const JsonParseResult info = parseJson(viewTableJson(teamInformationViewTable(*c, viewHeading(*c), 1)));
     ASSERT_TRUE(info.ok) << info.error;
     EXPECT_EQ(info.value.member("equipe")->text, "Lens");

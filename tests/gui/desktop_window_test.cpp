@@ -160,14 +160,14 @@ void DesktopWindowTest::firstResultsShowTheStandings()
     window_->start(std::nullopt);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->commandAction(202)->trigger();
-    QCOMPARE(window_->championship().currentView, 0);
+    window_->commandAction(CommandId::TeamNames)->trigger();
+    QCOMPARE(window_->championship().currentView, ViewId::None);
     QVERIFY(!headingPainted(*window_));
 
-    window_->commandAction(201)->trigger();
-    QCOMPARE(window_->championship().currentView, 311);
-    QVERIFY(window_->commandAction(105)->isEnabled());
-    QVERIFY(window_->commandAction(1040)->isEnabled());
+    window_->commandAction(CommandId::ResultsEntry)->trigger();
+    QCOMPARE(window_->championship().currentView, ViewId::OverallStandings);
+    QVERIFY(window_->commandAction(CommandId::Print)->isEnabled());
+    QVERIFY(window_->commandAction(CommandId::Export)->isEnabled());
     QTRY_VERIFY(window_->championship().overallCurrent);
     QVERIFY(headingPainted(*window_));
     QCOMPARE(window_->championship().viewRows[1].name.str(), std::string("Lens"));
@@ -182,17 +182,17 @@ void DesktopWindowTest::titleMarksUnsavedChanges()
     QVERIFY(!window_->isWindowModified());
     QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Scorivel - [Sans nom]"));
 
-    window_->commandAction(202)->trigger();
+    window_->commandAction(CommandId::TeamNames)->trigger();
     QVERIFY(window_->isWindowModified());
     QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Scorivel - [Sans nom]*"));
 
     platform_->nextSaveNames.push_back(file(QStringLiteral("Saison.vrp")).toStdString());
-    window_->commandAction(103)->trigger();
+    window_->commandAction(CommandId::Save)->trigger();
     QVERIFY(!window_->isWindowModified());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [saison.vrp]"));
     QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Scorivel - [saison.vrp]"));
 
-    window_->commandAction(201)->trigger();
+    window_->commandAction(CommandId::ResultsEntry)->trigger();
     QCOMPARE(window_->windowHandle()->title(), QStringLiteral("Scorivel - [saison.vrp]*"));
 }
 

@@ -1,5 +1,6 @@
 // The window in English and in the pseudo-locale: menus, dialogs, the language menu.
 
+#include "app/command_id.h"
 #include "model/translation.h"
 #include "qt/main_window.h"
 #include "qt/qt_colours_dialog.h"
@@ -105,7 +106,7 @@ private slots:
         MainWindow window(settings, platform, dialogs);
         window.start(std::nullopt);
         QCOMPARE(menuTitles(window), (QStringList{"&File", "&Entry", "&Edit", "&View", "&Options", "&Help"}));
-        QCOMPARE(window.commandAction(102)->text(), QStringLiteral("&Open"));
+        QCOMPARE(window.commandAction(CommandId::Open)->text(), QStringLiteral("&Open"));
         for (QAction* action : allActions(window.menuBar())) {
             const QVariant french = action->property("scorivelFrench");
             if (!french.isValid())

@@ -2,6 +2,7 @@
 // file dialogs and scripted dialogs in place of the Qt ones.
 
 #include "app/championship_files.h"
+#include "app/command_catalogue.h"
 #include "model/championship_file.h"
 #include "qt/help_window.h"
 #include "qt/main_window.h"
@@ -35,7 +36,9 @@
 
 #include <deque>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 
 using namespace scorivel;
 
@@ -179,7 +182,7 @@ void MainWindowTest::startsEmptyWithoutAFile()
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom]"));
-    QCOMPARE(window_->championship().currentView, 0);
+    QCOMPARE(window_->championship().currentView, ViewId::None);
     QCOMPARE(window_->frameGeometry().size(), QSize(640, 480));
     QCOMPARE(window_->pos(), QPoint(40, 30));
     QVERIFY(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -198,12 +201,14 @@ void MainWindowTest::startsOnTheFileGiven()
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [%1]").arg(path));
-    QCOMPARE(window_->championship().currentView, 311);
+    QCOMPARE(window_->championship().currentView, ViewId::OverallStandings);
     QTRY_VERIFY(window_->championship().overallCurrent); // painted, so computed
     QCOMPARE(window_->championship().teams[1].name.str(), std::string("Lens"));
-    for (int command : {104, 105, 1040, 201, 311, 331, 304})
-        QVERIFY2(window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command)));
-    QVERIFY(!window_->commandAction(103)->isEnabled());
+    for (Command command : std::initializer_list<Command>{
+             CommandId::SaveAs, CommandId::Print, CommandId::Export, CommandId::ResultsEntry,
+             ViewId::OverallStandings, ViewId::Summary, CommandId::MatchSearch})
+        QVERIFY2(window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command.number())));
+    QVERIFY(!window_->commandAction(CommandId::Save)->isEnabled());
     QVERIFY(platform_->messages.empty());
 }
 
@@ -218,8 +223,8 @@ void MainWindowTest::aFileThatIsNoChampionshipLeavesTheWindowEmpty()
     window_->start(path.toStdString());
     QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom]"));
     QCOMPARE(platform_->messages.size(), std::size_t{1});
-    QCOMPARE(window_->championship().currentView, 0);
-    QVERIFY(!window_->commandAction(311)->isEnabled());
+    QCOMPARE(window_->championship().currentView, ViewId::None);
+    QVERIFY(!window_->commandAction(ViewId::OverallStandings)->isEnabled());
 }
 
 void MainWindowTest::menuHoldsEveryItem()
@@ -253,19 +258,30 @@ void MainWindowTest::menuHoldsEveryItem()
     QMenu* attaques = classements->actions().at(4)->menu();
     QVERIFY(attaques);
     QCOMPARE(attaques->title(), QStringLiteral("Attaq&ues"));
-    QCOMPARE(attaques->actions().at(1)->data().toInt(), 3151);
+    QCOMPARE(attaques->actions().at(1), window_->commandAction(ViewId::HomeAttacks));
 
-    const std::map<int, QString> texts{
-        {202, "&Nom des équipes"},      {314, "&Intermédiaire"},          {3162, "&Extérieur"},
-        {331, "&Bilan du championnat"}, {401, "&Répartition des points"}, {502, "&Utiliser l'aide"},
-        {503, "&A propos de Scorivel"}};
+    const std::pair<Command, QString> texts[] = {
+        {CommandId::TeamNames, "&Nom des équipes"},     {ViewId::RangeStandings, "&Intermédiaire"},
+        {ViewId::AwayDefences, "&Extérieur"},           {ViewId::Summary, "&Bilan du championnat"},
+        {CommandId::Points, "&Répartition des points"}, {CommandId::HelpOnHelp, "&Utiliser l'aide"},
+        {CommandId::About, "&A propos de Scorivel"}};
     for (const auto& [command, text] : texts)
         QCOMPARE(window_->commandAction(command)->text(), text);
 
-    for (int command : {101, 102, 106, 202, 203, 401, 402, 501, 502, 503})
-        QVERIFY2(window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command)));
-    for (int command : documentCommands())
-        QVERIFY2(!window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command)));
+    // Enabled with no season: these, and no other item of the menu bar.
+    const std::set<Command> enabled{CommandId::New,        CommandId::Open,       CommandId::Quit,
+                                    CommandId::Import,     CommandId::TeamNames,  CommandId::Title,
+                                    CommandId::Points,     CommandId::Colours,    CommandId::Rules,
+                                    CommandId::HelpIndex,  CommandId::HelpOnHelp, CommandId::About,
+                                    CommandId::WhyThisRank};
+    for (const CommandEntry& entry : commandCatalogue()) {
+        if (rootMenu(entry.menu) != Menu::Bar)
+            continue;
+        QAction* action = window_->commandAction(entry.command);
+        QVERIFY2(action != nullptr, qPrintable(QString::number(entry.command.number())));
+        QVERIFY2(action->isEnabled() == enabled.contains(entry.command),
+                 qPrintable(QString::number(entry.command.number())));
+    }
 }
 
 void MainWindowTest::menuStatesFollowTheTeamNames()
@@ -273,26 +289,29 @@ void MainWindowTest::menuStatesFollowTheTeamNames()
     makeWindow();
     window_->start(std::nullopt);
     dialogs_->teamNamesAnswers = {false, true};
-    window_->commandAction(202)->trigger();
-    QVERIFY(!window_->commandAction(103)->isEnabled());
-    window_->commandAction(202)->trigger();
-    for (int command : {103, 104, 201})
+    window_->commandAction(CommandId::TeamNames)->trigger();
+    QVERIFY(!window_->commandAction(CommandId::Save)->isEnabled());
+    window_->commandAction(CommandId::TeamNames)->trigger();
+    for (Command command :
+         std::initializer_list<Command>{CommandId::Save, CommandId::SaveAs, CommandId::ResultsEntry})
         QVERIFY(window_->commandAction(command)->isEnabled());
-    QVERIFY(!window_->commandAction(311)->isEnabled());
+    QVERIFY(!window_->commandAction(ViewId::OverallStandings)->isEnabled());
     QVERIFY(window_->championship().modified);
 }
 
 void MainWindowTest::popupMenuOnlyWithResults()
 {
-    const auto popup = MainWindow::buildViewPopup(nullptr);
+    std::map<const QAction*, Command> commands;
+    const auto popup = MainWindow::buildViewPopup(nullptr, &commands);
     QStringList titles;
     for (QAction* item : popup->actions())
         titles << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(titles, (QStringList{"Classements", "-", "Résultats", "-", "Informations équipe", "-",
                                   "Evolution du classement", "Course aux points", "Grille des positions",
                                   "Perspectives", "-", "&Pourquoi ce rang ?"}));
-    QCOMPARE(popup->actions().at(4)->menu()->actions().at(1)->data().toInt(), 904);
-    QCOMPARE(popup->actions().at(11)->data().toInt(), 906);
+    QVERIFY(commands.at(popup->actions().at(4)->menu()->actions().at(1)) ==
+            Command(CommandId::PopupHomeTeamInformation));
+    QVERIFY(commands.at(popup->actions().at(11)) == Command(CommandId::WhyThisRank));
 
     makeWindow();
     window_->start(std::nullopt);
@@ -312,8 +331,8 @@ void MainWindowTest::popupMenuOnlyWithResults()
     const QString path = file(QStringLiteral("ligue.vrp"));
     writeSeasonFile(path, true);
     platform_->nextOpenNames.push_back(path.toStdString());
-    window_->commandAction(102)->trigger();
-    QCOMPARE(window_->championship().currentView, 311);
+    window_->commandAction(CommandId::Open)->trigger();
+    QCOMPARE(window_->championship().currentView, ViewId::OverallStandings);
     // Through the menu's own keys, as the user would: into "Classements", then the third item.
     QTimer::singleShot(0, this, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -330,7 +349,7 @@ void MainWindowTest::popupMenuOnlyWithResults()
     });
     QTest::mouseClick(window_->viewArea(), Qt::RightButton, {}, QPoint(20, 20));
     QTRY_VERIFY(shown);
-    QTRY_COMPARE(window_->championship().currentView, 313);
+    QTRY_COMPARE(window_->championship().currentView, ViewId::AwayStandings);
 }
 
 void MainWindowTest::closingQuestion_data()
@@ -358,7 +377,7 @@ void MainWindowTest::closingQuestion()
     window_->championship().title = " changé";
 
     platform_->nextAnswers.push_back(static_cast<MessageAnswer>(answer));
-    window_->commandAction(106)->trigger();
+    window_->commandAction(CommandId::Quit)->trigger();
     QCOMPARE(window_->isVisible(), !closes);
     QCOMPARE(platform_->messages.size(), std::size_t{1});
     QCOMPARE(platform_->messages[0].caption, std::string("Le contenu du fichier a \xE9t\xE9 modifi\xE9."));
@@ -378,21 +397,21 @@ void MainWindowTest::newWithAnUnnamedModifiedChampionshipAsksForANameFirst()
     makeWindow();
     window_->start(std::nullopt);
     dialogs_->teamNamesAnswers = {true};
-    window_->commandAction(202)->trigger();
+    window_->commandAction(CommandId::TeamNames)->trigger();
     platform_->nextAnswers.push_back(MessageAnswer::Yes);
-    window_->commandAction(101)->trigger();
+    window_->commandAction(CommandId::New)->trigger();
     QCOMPARE(platform_->saveRequests.size(), std::size_t{1});
     QCOMPARE(platform_->saveRequests[0].title, std::string("Enregistrer"));
     QCOMPARE(window_->championship().teamCount, 2);
 
     platform_->nextAnswers.push_back(MessageAnswer::Yes);
     platform_->nextSaveNames.push_back(file(QStringLiteral("Deux.vrp")).toStdString());
-    window_->commandAction(101)->trigger();
+    window_->commandAction(CommandId::New)->trigger();
     QVERIFY(QFile::exists(file(QStringLiteral("Deux.vrp"))));
     QCOMPARE(window_->championship().teamCount, 0);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom]"));
-    QVERIFY(!window_->commandAction(103)->isEnabled());
-    QVERIFY(!window_->commandAction(201)->isEnabled());
+    QVERIFY(!window_->commandAction(CommandId::Save)->isEnabled());
+    QVERIFY(!window_->commandAction(CommandId::ResultsEntry)->isEnabled());
 }
 
 void MainWindowTest::openOfAFileWithoutResults()
@@ -403,13 +422,17 @@ void MainWindowTest::openOfAFileWithoutResults()
     window_->start(std::nullopt);
     window_->show();
     platform_->nextOpenNames.push_back(path.toStdString());
-    window_->commandAction(102)->trigger();
+    window_->commandAction(CommandId::Open)->trigger();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [equipes.vrp]"));
-    QCOMPARE(window_->championship().currentView, 311);
-    for (int command : {105, 1040, 201, 104})
-        QVERIFY2(window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command)));
-    for (int command : {301, 311, 312, 315, 321, 331})
-        QVERIFY2(!window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command)));
+    QCOMPARE(window_->championship().currentView, ViewId::OverallStandings);
+    for (Command command : std::initializer_list<Command>{CommandId::Print, CommandId::Export,
+                                                          CommandId::ResultsEntry, CommandId::SaveAs})
+        QVERIFY2(window_->commandAction(command)->isEnabled(), qPrintable(QString::number(command.number())));
+    for (Command command : std::initializer_list<Command>{
+             CommandId::MatchdayResults, ViewId::OverallStandings, ViewId::HomeStandings, ViewId::Attacks,
+             ViewId::TeamInformation, ViewId::Summary})
+        QVERIFY2(!window_->commandAction(command)->isEnabled(),
+                 qPrintable(QString::number(command.number())));
 }
 
 void MainWindowTest::exportAppendsOrReplaces()
@@ -423,19 +446,19 @@ void MainWindowTest::exportAppendsOrReplaces()
 
     const QString text = file(QStringLiteral("classement.txt"));
     platform_->nextSaveNames.push_back(text.toStdString());
-    window_->commandAction(1040)->trigger();
+    window_->commandAction(CommandId::Export)->trigger();
     const QByteArray block = readAll(text);
     QVERIFY(block.startsWith("\r\n"));
     QVERIFY(block.contains("Classement du championnat Ligue test au 10-08-2024\r\n"));
 
     platform_->nextSaveNames.push_back(text.toStdString());
     platform_->nextAnswers.push_back(MessageAnswer::Yes);
-    window_->commandAction(1040)->trigger();
+    window_->commandAction(CommandId::Export)->trigger();
     QCOMPARE(readAll(text), block + block);
 
     platform_->nextSaveNames.push_back(text.toStdString());
     platform_->nextAnswers.push_back(MessageAnswer::No);
-    window_->commandAction(1040)->trigger();
+    window_->commandAction(CommandId::Export)->trigger();
     QCOMPARE(readAll(text), block);
     QCOMPARE(window_->championship().exportFileName, std::string("classement.txt"));
     QVERIFY(!window_->championship().modified);
@@ -454,7 +477,7 @@ void MainWindowTest::printsOnePageToAPdfFile()
 
     const QString pdf = file(QStringLiteral("page.pdf"));
     platform_->nextSaveNames.push_back(pdf.toStdString());
-    window_->commandAction(105)->trigger();
+    window_->commandAction(CommandId::Print)->trigger();
     QCOMPARE(platform_->saveRequests.size(), std::size_t{1});
     QCOMPARE(platform_->saveRequests[0].defaultExtension, std::string("pdf"));
     QCOMPARE(window_->championship().selectedRow, 0);
@@ -645,7 +668,7 @@ void MainWindowTest::aDroppedSeasonFileIsImported()
     QCoreApplication::sendEvent(window_.get(), &drop);
     QTRY_COMPARE(window_->championship().teamCount, 2);
     QCOMPARE(window_->championship().title.str(), std::string(" ligue"));
-    QVERIFY(window_->commandAction(311)->isEnabled());
+    QVERIFY(window_->commandAction(ViewId::OverallStandings)->isEnabled());
     // An import is a new championship not saved yet.
     QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [Sans nom][*]"));
     QVERIFY(window_->isWindowModified());
@@ -713,23 +736,24 @@ void MainWindowTest::keysMoveTheBarAndOpenThePopup()
     QCOMPARE(window_->championship().selectedRow, 2);
 
     QTest::keyClick(area, Qt::Key_Return);
-    QCOMPARE(window_->championship().currentView, 302);
+    QCOMPARE(window_->championship().currentView, ViewId::HomeResults);
 }
 
 void MainWindowTest::menusShowTheirKeysAndTheZoom()
 {
     makeWindow();
     window_->start(std::nullopt);
-    const std::map<int, QKeySequence> keys{{101, QKeySequence(Qt::CTRL | Qt::Key_N)},
-                                           {102, QKeySequence(Qt::CTRL | Qt::Key_O)},
-                                           {103, QKeySequence(Qt::CTRL | Qt::Key_S)},
-                                           {104, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                                           {105, QKeySequence(Qt::CTRL | Qt::Key_P)},
-                                           {106, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                                           {501, QKeySequence(Qt::Key_F1)}};
+    const std::pair<Command, QKeySequence> keys[] = {
+        {CommandId::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {CommandId::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {CommandId::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {CommandId::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {CommandId::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {CommandId::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {CommandId::HelpIndex, QKeySequence(Qt::Key_F1)}};
     for (const auto& [command, key] : keys)
         QVERIFY2(window_->commandAction(command)->shortcuts().contains(key), qPrintable(key.toString()));
-    QVERIFY(window_->commandAction(906) != nullptr);
+    QVERIFY(window_->commandAction(CommandId::WhyThisRank) != nullptr);
 
     auto* zoom = window_->findChild<QMenu*>(QStringLiteral("zoomMenu"));
     QVERIFY(zoom);

@@ -96,7 +96,7 @@ private slots:
         QtDialogs dialogs(nullptr, platform, settings);
         MainWindow window(settings, platform, dialogs);
         window.start(std::nullopt);
-        QVERIFY(!window.commandAction(201)->isEnabled());
+        QVERIFY(!window.commandAction(CommandId::ResultsEntry)->isEnabled());
 
         whenModal([](QWidget* dialog) {
             for (const char* team : {"Metz", "Brest"}) {
@@ -106,19 +106,19 @@ private slots:
             }
             click(dialog, "button1");
         });
-        window.commandAction(202)->trigger();
+        window.commandAction(CommandId::TeamNames)->trigger();
         QCOMPARE(window.championship().teamCount, 2);
         QCOMPARE(window.championship().teams[1].name.str(), std::string("Brest"));
         QVERIFY(window.championship().modified);
-        QVERIFY(window.commandAction(201)->isEnabled());
-        QVERIFY(window.commandAction(103)->isEnabled());
+        QVERIFY(window.commandAction(CommandId::ResultsEntry)->isEnabled());
+        QVERIFY(window.commandAction(CommandId::Save)->isEnabled());
 
         whenModal([](QWidget* dialog) {
             child<QListWidget>(dialog, "list213")->setCurrentRow(0);
             click(dialog, "button211");
             click(dialog, "button2");
         });
-        window.commandAction(202)->trigger();
+        window.commandAction(CommandId::TeamNames)->trigger();
         QCOMPARE(window.championship().teamCount, 2); // Cancel changes nothing
     }
 };

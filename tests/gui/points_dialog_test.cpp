@@ -78,7 +78,7 @@ private slots:
             retype(child<QLineEdit>(dialog, "edit110"), "2");
             click(dialog, "button1");
         });
-        window.commandAction(401)->trigger();
+        window.commandAction(CommandId::Points)->trigger();
         QCOMPARE(window.championship().winPoints, 2);
         QCOMPARE(settings.readInteger("points", "victoire", 3), 2);
         QVERIFY(!window.championship().modified); // no results yet

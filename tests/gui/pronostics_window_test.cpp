@@ -77,8 +77,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString title = window.windowTitle();
-        QVERIFY(window.commandAction(204)->isEnabled());
-        QVERIFY(!window.commandAction(205)->isEnabled());
+        QVERIFY(window.commandAction(CommandId::HypotheticalResults)->isEnabled());
+        QVERIFY(!window.commandAction(CommandId::KeepHypotheticalResults)->isEnabled());
 
         whenModal([](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Pronostics"));
@@ -92,10 +92,10 @@ private slots:
             QCOMPARE(child<QListWidget>(dialog, "list170")->count(), 2);
             click(dialog, "button1");
         });
-        window.commandAction(204)->trigger();
+        window.commandAction(CommandId::HypotheticalResults)->trigger();
         QVERIFY(platform.messages.empty());
         QCOMPARE(window.windowTitle(), title + QStringLiteral(" (pronostics)"));
-        QVERIFY(window.commandAction(205)->isEnabled());
+        QVERIFY(window.commandAction(CommandId::KeepHypotheticalResults)->isEnabled());
 
         const std::string heading = shownHeading(window);
         QVERIFY2(heading.ends_with(" (pronostics)"), heading.c_str());
@@ -107,11 +107,11 @@ private slots:
         QCOMPARE(window.championship().matchdayCount, 2);
         QCOMPARE(window.championship().teams[1].name.str(), std::string("Lens"));
 
-        window.commandAction(206)->trigger();
+        window.commandAction(CommandId::LeaveHypotheticalResults)->trigger();
         QCOMPARE(window.windowTitle(), title);
         QVERIFY(!shownHeading(window).ends_with(" (pronostics)"));
         QVERIFY(!window.championship().modified);
-        window.commandAction(103)->trigger();
+        window.commandAction(CommandId::Save)->trigger();
         QCOMPARE(fileBytes(path), before);
     }
 };

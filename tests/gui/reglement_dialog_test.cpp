@@ -111,13 +111,13 @@ private slots:
         QtDialogs dialogs(nullptr, platform, settings);
         MainWindow window(settings, platform, dialogs);
         window.start(std::nullopt);
-        QCOMPARE(window.commandAction(403)->text(), QStringLiteral("Rè&glement…"));
-        QVERIFY(window.commandAction(403)->isEnabled());
+        QCOMPARE(window.commandAction(CommandId::Rules)->text(), QStringLiteral("Rè&glement…"));
+        QVERIFY(window.commandAction(CommandId::Rules)->isEnabled());
         whenModal([](QWidget* dialog) {
             child<QComboBox>(dialog, "presetCombo")->setCurrentIndex(2);
             pressOk(dialog);
         });
-        window.commandAction(403)->trigger();
+        window.commandAction(CommandId::Rules)->trigger();
         QCOMPARE(window.championship().rules.preset, RulesPreset::Ligue1From2023);
         QCOMPARE(settings.readInteger("options", "reglement", -1), 2);
     }

@@ -92,7 +92,7 @@ private slots:
             retype(child<QLineEdit>(dialog, "edit102"), "Tournoi d'essai");
             click(dialog, "button1");
         });
-        window.commandAction(203)->trigger();
+        window.commandAction(CommandId::Title)->trigger();
 
         whenModal([](QWidget* dialog) {
             auto* name = child<QLineEdit>(dialog, "edit212");
@@ -103,10 +103,10 @@ private slots:
             clickItem(child<QListWidget>(dialog, "list213"), 1); // Lens, the favourite
             click(dialog, "button1");
         });
-        window.commandAction(202)->trigger();
+        window.commandAction(CommandId::TeamNames)->trigger();
         QCOMPARE(c.teamCount, 4);
         QCOMPARE(c.favouriteTeam.str(), std::string("Lens"));
-        QVERIFY(window.commandAction(201)->isEnabled());
+        QVERIFY(window.commandAction(CommandId::ResultsEntry)->isEnabled());
 
         whenModal([](QWidget* dialog) {
             QCOMPARE(child<QLineEdit>(dialog, "edit140")->text(), QStringLiteral("01-08-2025"));
@@ -117,23 +117,23 @@ private slots:
                 click(dialog, d + 1 < season.size() ? "button120" : "button1");
             }
         });
-        window.commandAction(201)->trigger();
+        window.commandAction(CommandId::ResultsEntry)->trigger();
         QVERIFY(platform.messages.empty());
         QVERIFY(platform.beeps.empty());
         QCOMPARE(c.matchdayCount, 6);
         QVERIFY(c.hasResults);
         QCOMPARE(c.matchdayDates[4].str(), std::string("24-08-2025"));
-        QVERIFY(window.commandAction(331)->isEnabled());
+        QVERIFY(window.commandAction(ViewId::Summary)->isEnabled());
 
-        window.commandAction(311)->trigger();
+        window.commandAction(ViewId::OverallStandings)->trigger();
         QTRY_VERIFY(!c.recomputeNeeded);
         QCOMPARE(c.teams[1].name.str(), std::string("Lens"));
         QCOMPARE(c.teams[1].points, 14);
         QCOMPARE(c.teams[1].played, 6);
         QCOMPARE(c.matchdaysPlayed, 6);
 
-        window.commandAction(331)->trigger();
-        QCOMPARE(c.currentView, 331);
+        window.commandAction(ViewId::Summary)->trigger();
+        QCOMPARE(c.currentView, ViewId::Summary);
         QTRY_VERIFY(!c.recomputeNeeded);
         QCOMPARE(c.summary.matchCount, 12);
         QCOMPARE(c.summary.forfeitCount, 1);

@@ -49,7 +49,7 @@ private slots:
             QTest::keyClicks(child<QLineEdit>(dialog, "edit102"), "Championnat d'Europe");
             click(dialog, "button2");
         });
-        window.commandAction(203)->trigger();
+        window.commandAction(CommandId::Title)->trigger();
         QCOMPARE(window.championship().title.str(), std::string());
         QVERIFY(!window.championship().modified);
 
@@ -57,10 +57,10 @@ private slots:
             QTest::keyClicks(child<QLineEdit>(dialog, "edit102"), "Division 1");
             click(dialog, "button1");
         });
-        window.commandAction(203)->trigger();
+        window.commandAction(CommandId::Title)->trigger();
         QCOMPARE(window.championship().title.str(), std::string("Division 1"));
         QVERIFY(window.championship().modified);
-        QVERIFY(window.commandAction(103)->isEnabled());
+        QVERIFY(window.commandAction(CommandId::Save)->isEnabled());
     }
 };
 

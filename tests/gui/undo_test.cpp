@@ -102,7 +102,7 @@ private slots:
             retype(child<QLineEdit>(dialog, "edit102"), "Ligue d'essai");
             click(dialog, "button1");
         });
-        window_->commandAction(203)->trigger();
+        window_->commandAction(CommandId::Title)->trigger();
         QCOMPARE(undo->text(), QStringLiteral("&Annuler Nom du championnat"));
         QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
@@ -128,8 +128,9 @@ private slots:
             }
             click(dialog, "button1");
         });
-        window_->commandAction(201)->trigger();
-        QCOMPARE(window_->commandAction(601)->text(), QStringLiteral("&Annuler Saisie de la 2e journée"));
+        window_->commandAction(CommandId::ResultsEntry)->trigger();
+        QCOMPARE(window_->commandAction(CommandId::Undo)->text(),
+                 QStringLiteral("&Annuler Saisie de la 2e journée"));
         const QStringList entered = standings();
         QCOMPARE(entered, (QStringList{"Lens 4", "Nantes 3", "Brest 2", "Metz 1"}));
 
@@ -156,12 +157,12 @@ private slots:
             QTest::keyClick(child<QLineEdit>(dialog, "edit212"), Qt::Key_Return);
             click(dialog, "button1");
         });
-        window_->commandAction(202)->trigger();
+        window_->commandAction(CommandId::TeamNames)->trigger();
         QVERIFY(standings().contains(QStringLiteral("Quimper 0")));
-        QCOMPARE(window_->commandAction(601)->text(), QStringLiteral("&Annuler Nom des équipes"));
-        window_->commandAction(601)->trigger();
+        QCOMPARE(window_->commandAction(CommandId::Undo)->text(), QStringLiteral("&Annuler Nom des équipes"));
+        window_->commandAction(CommandId::Undo)->trigger();
         QCOMPARE(standings(), (QStringList{"Lens 3", "Brest 1", "Metz 1", "Nantes 0"}));
-        QVERIFY(!window_->commandAction(103)->isEnabled());
+        QVERIFY(!window_->commandAction(CommandId::Save)->isEnabled());
     }
 
     void historyOfChangesIsTheLastViewOfAffichage()
@@ -170,10 +171,11 @@ private slots:
         QCOMPARE(affichage->title(), QStringLiteral("&Affichage"));
         // The last view; the row's "Pourquoi ce rang ?" and the zoom come after it.
         const QList<QAction*> items = affichage->actions();
-        qsizetype at = items.size() - 1;
-        while (at > 0 && items.at(at)->data().toInt() / 100 != 3)
-            --at;
-        QAction* last = items.at(at);
+        QAction* last = window_->commandAction(ViewId::History);
+        const qsizetype at = items.indexOf(last);
+        QVERIFY(at > 0);
+        for (const ViewEntry& view : viewCatalogue())
+            QVERIFY(items.indexOf(window_->commandAction(view.id)) <= at);
         QCOMPARE(last->text(), QStringLiteral("&Historique des modifications"));
         QVERIFY(items.at(at - 1)->isSeparator());
         QVERIFY(last->isEnabled());
@@ -186,9 +188,9 @@ private slots:
             QTest::keyClick(match, Qt::Key_Return);
             click(dialog, "button1");
         });
-        window_->commandAction(201)->trigger();
+        window_->commandAction(CommandId::ResultsEntry)->trigger();
         last->trigger();
-        QCOMPARE(window_->championship().currentView, 351);
+        QCOMPARE(window_->championship().currentView, ViewId::History);
         const ChangeHistory& history = window_->championship().history;
         QCOMPARE(history.size(), std::size_t{1});
         QCOMPARE(history.changes()[0].before, std::string("Lens-Nantes 2-1"));
@@ -201,11 +203,11 @@ private slots:
         Championship& c = window_->championship();
         for (int i = 0; i < 150; ++i)
             c.history.add({{1, 1, 2026, 10, i % 60, 0}, 1, "Lens-Nantes " + std::to_string(i) + "-0", ""});
-        window_->commandAction(351)->trigger();
+        window_->commandAction(ViewId::History)->trigger();
         window_->setPrinterInstalled(false);
         const QString pdf = dir_->filePath(QStringLiteral("historique.pdf"));
         platform_->nextSaveNames.push_back(pdf.toStdString());
-        window_->commandAction(105)->trigger();
+        window_->commandAction(CommandId::Print)->trigger();
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString bytes = QString::fromLatin1(file.readAll());
@@ -224,12 +226,12 @@ private slots:
             retype(child<QLineEdit>(dialog, "edit102"), "Ligue d'essai");
             click(dialog, "button1");
         });
-        window_->commandAction(203)->trigger();
+        window_->commandAction(CommandId::Title)->trigger();
         QVERIFY(window_->championship().modified);
-        window_->commandAction(601)->trigger();
+        window_->commandAction(CommandId::Undo)->trigger();
         QVERIFY(!window_->championship().modified);
         whenModal([](QWidget* about) { click(about, "button1"); });
-        window_->commandAction(106)->trigger();
+        window_->commandAction(CommandId::Quit)->trigger();
         QVERIFY(!window_->isVisible());
         QVERIFY(platform_->messages.empty());
     }
@@ -249,7 +251,7 @@ private:
     // The overall standings as painted: "Lens 3" for each row.
     QStringList standings()
     {
-        window_->commandAction(311)->trigger();
+        window_->commandAction(ViewId::OverallStandings)->trigger();
         // Painted, so computed; a table never computed shows as no row.
         if (!QTest::qWaitFor([this] { return window_->championship().overallCurrent; }, 2000))
             return {};

@@ -121,11 +121,11 @@ void WindowFilesTest::aPipeChosenInOpenGivesTheMessageAtOnce()
     window_->start(std::nullopt);
     platform_->nextOpenNames.push_back(fifo);
     ::alarm(1);
-    QVERIFY(window_->controller().command(102));
+    QVERIFY(window_->controller().command(CommandId::Open));
     ::alarm(0);
     QCOMPARE(platform_->messages.size(), std::size_t{1});
     QCOMPARE(platform_->messages[0].caption, std::string("Erreur !"));
-    QCOMPARE(window_->championship().currentView, 0);
+    QCOMPARE(window_->championship().currentView, ViewId::None);
 }
 
 void WindowFilesTest::aPipeForTheSettingsGivesDefaultsAndOneWarning()
@@ -146,7 +146,7 @@ void WindowFilesTest::aPipeForTheSettingsGivesDefaultsAndOneWarning()
     // The changes that would go to it are dropped without a wait and without another word.
     ::alarm(1);
     settings_->writeInteger("points", "victoire", 2);
-    QVERIFY(window_->controller().command(101));
+    QVERIFY(window_->controller().command(CommandId::New));
     QVERIFY(window_->controller().canClose());
     ::alarm(0);
     QCOMPARE(platform_->messages.size(), std::size_t{1});
@@ -163,9 +163,9 @@ void WindowFilesTest::aCutFileOpensAndSaysSo()
     makeWindow();
     window_->start(std::nullopt);
     platform_->nextOpenNames.push_back(path);
-    QVERIFY(window_->controller().command(102));
+    QVERIFY(window_->controller().command(CommandId::Open));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Scorivel - [cut.vrp]"));
-    QCOMPARE(window_->championship().currentView, 311);
+    QCOMPARE(window_->championship().currentView, ViewId::OverallStandings);
     QCOMPARE(window_->championship().slotGoals[2][2][1], std::uint8_t{1});
     QVERIFY(window_->championship().matchdayDates[1].empty());
     QCOMPARE(platform_->messages.size(), std::size_t{1});
@@ -179,8 +179,8 @@ void WindowFilesTest::aCutFileOpensAndSaysSo()
         platform_->messages.clear();
         writeBytes(path, bytes);
         platform_->nextOpenNames.push_back(path);
-        QVERIFY(window_->controller().command(102));
-        QCOMPARE(window_->championship().currentView, 311);
+        QVERIFY(window_->controller().command(CommandId::Open));
+        QCOMPARE(window_->championship().currentView, ViewId::OverallStandings);
         QVERIFY(platform_->messages.empty());
     }
 }
