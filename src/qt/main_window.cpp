@@ -227,7 +227,8 @@ void MainWindow::addZoomMenu()
 {
     // Affichage: the sizing's own actions, so that menu and keys do the same.
     for (QAction* top : menuBar()->actions()) {
-        if (top->menu() == nullptr || top->property(frenchProperty).toString() != QStringLiteral("&Affichage"))
+        if (top->menu() == nullptr ||
+            top->property(frenchProperty).toString() != QStringLiteral("&Affichage"))
             continue;
         top->menu()->addSeparator();
         QMenu* zoom = top->menu()->addMenu(QString());

@@ -1,6 +1,5 @@
 // The window in English and in the pseudo-locale: menus, dialogs, the language menu.
 
-#include "app/command_id.h"
 #include "model/translation.h"
 #include "qt/main_window.h"
 #include "qt/qt_colours_dialog.h"
