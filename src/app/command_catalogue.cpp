@@ -97,6 +97,7 @@ const CommandEntry CommandTable::rows[] = {
     view(V::History,               Menu::Display, separator),
     // What the pop-up offers of the selected row and no other menu does.
     {C::WhyThisRank,              Menu::Display,        "&Pourquoi ce rang ?",          separator, Enabling::Always,            Shortcut::None,   &M::whyThisRank},
+    {C::HowThisPlace,             Menu::Display,        "Co&mment ?",                   false,     Enabling::Always,            Shortcut::None,   &M::howThisPlace},
     {C::Points,                   Menu::Options,        "&Répartition des points",      false,     Enabling::Always,            Shortcut::None,   &M::points},
     {C::Colours,                  Menu::Options,        "&Couleurs",                    false,     Enabling::Always,            Shortcut::None,   &M::colours},
     {C::Rules,                    Menu::Options,        "Rè&glement…",                  false,     Enabling::Always,            Shortcut::None,   &M::rules},
@@ -120,6 +121,7 @@ const CommandEntry CommandTable::rows[] = {
     popupView(V::PositionsGrid,    Menu::Popup, "Grille des positions"),
     popupView(V::Outlook,          Menu::Popup, "Perspectives"),
     {C::WhyThisRank,              Menu::Popup,          "&Pourquoi ce rang ?",          separator, Enabling::Always,            Shortcut::None,   &M::whyThisRank},
+    {C::HowThisPlace,             Menu::Popup,          "Co&mment ?",                   false,     Enabling::Always,            Shortcut::None,   &M::howThisPlace},
 };
 // clang-format on
 

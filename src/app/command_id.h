@@ -43,6 +43,8 @@ enum class CommandId : int {
     PopupAwayTeamInformation = 905,
     // Why the team of the selected row stands where it does.
     WhyThisRank = 906,
+    // How the team of the selected row can reach its best and worst place.
+    HowThisPlace = 907,
 };
 
 // One command of the menus: a view's, or one of the others. Made only from those two

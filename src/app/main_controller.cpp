@@ -379,6 +379,12 @@ void MainController::whyThisRank(Command)
                              MessageIcon::Information);
 }
 
+void MainController::howThisPlace(Command)
+{
+    ctx_.platform.messageBox(outlookExplanation(c_), "Comment ?", MessageButtons::Ok,
+                             MessageIcon::Information);
+}
+
 void MainController::helpIndex(Command)
 {
     ctx_.platform.showHelp(15);

@@ -71,6 +71,7 @@ private:
     void colours(Command);
     void rules(Command);
     void whyThisRank(Command);
+    void howThisPlace(Command);
     void helpIndex(Command);
     void helpOnHelp(Command);
     void about(Command);

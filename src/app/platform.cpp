@@ -15,4 +15,11 @@ bool Platform::savePngPicture(const std::string&, int, int, int, const std::func
     return false;
 }
 
+std::optional<std::string> Platform::chooseFolder(std::string_view, const std::string&)
+{
+    return std::nullopt;
+}
+
+void Platform::showProgress(std::string_view, int, int) {}
+
 } // namespace scorivel

@@ -67,6 +67,11 @@ public:
     // size; false when it could not be written, or where no toolkit draws pictures.
     virtual bool savePngPicture(const std::string& path, int width, int height, int scale,
                                 const std::function<void(Surface&)>& paint);
+    // A folder chosen by the user, starting at start; nothing when cancelled or where no
+    // toolkit asks.
+    virtual std::optional<std::string> chooseFolder(std::string_view title, const std::string& start);
+    // How far a long step of several parts has come; done == total ends it.
+    virtual void showProgress(std::string_view text, int done, int total);
 };
 
 // The exclamation beep, then a box with the text, caption "Erreur !", an exclamation

@@ -137,6 +137,30 @@ PublishSummary publishSeason(const Championship& c, const std::string& folderNam
     return summary;
 }
 
+void publishFromWindow(const Championship& c, Platform& platform)
+{
+    std::string start;
+    if (!c.fileName.empty())
+        start = fs::path(c.fileName).parent_path().string();
+    const std::optional<std::string> folder =
+        platform.chooseFolder(w1252("Publier la saison dans le dossier"), start);
+    if (!folder)
+        return;
+    const std::string text = w1252("Publication de la saison…");
+    platform.showProgress(text, 0, 1);
+    const PublishSummary summary =
+        publishSeason(c, *folder, {}, [&](int done, int total) { platform.showProgress(text, done, total); });
+    platform.showProgress(text, 1, 1);
+    if (!summary.error.empty()) {
+        showErrorBox(platform, summary.error);
+        return;
+    }
+    platform.messageBox(publishSummaryText(summary, *folder) +
+                            w1252("\n\nLa page d'accueil est index.html ; le "
+                                  "bulletin, bulletin.pdf ; le fil, feed.xml."),
+                        w1252("Publier"), MessageButtons::Ok, MessageIcon::Information);
+}
+
 std::string publishSummaryText(const PublishSummary& summary, const std::string& folder)
 {
     const auto count = [](int n, const char* one, const char* many) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/platform.h"
 #include "model/championship.h"
 #include "views/season_publication.h"
 
@@ -27,6 +28,10 @@ using PublishProgress = std::function<void(int done, int total)>;
 // this one no longer has are removed; nothing outside the folder is touched.
 PublishSummary publishSeason(const Championship& c, const std::string& folder,
                              const PublicationOptions& options, const PublishProgress& progress = {});
+
+// The Publier… command: the folder the user chooses (the championship file's by default),
+// the progress while the files are written, then what was written, or why not, in a box.
+void publishFromWindow(const Championship& c, Platform& platform);
 
 // "12 fichiers écrits, 30 inchangés dans « site »", Windows-1252.
 std::string publishSummaryText(const PublishSummary& summary, const std::string& folder);

@@ -1,11 +1,13 @@
 #include "app/rank_explanation.h"
 
 #include "engine/explain.h"
+#include "engine/outlook.h"
 #include "engine/standings.h"
 #include "model/text.h"
 #include "model/view_id.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace scorivel {
 
@@ -32,6 +34,24 @@ std::string rankExplanation(Championship& c)
         if (rows[p].name.view() == c.clickedTeam.view())
             return explainRow(c, rows, p, headToHead, first, last);
     return w1252("Cliquez d'abord sur la ligne d'une équipe dans un classement.");
+}
+
+std::string outlookExplanation(Championship& c)
+{
+    if (c.clickedTeam.empty() || c.selectedRow == 0)
+        return w1252("Cliquez d'abord sur la ligne d'une équipe.");
+    const auto outlook =
+        std::make_unique<Outlook>(computeOutlook(c, relegationPlacesOf(c.rules, c.teamCount)));
+    for (int t = 1; t <= outlook->teamCount; ++t) {
+        if (!namesEqual(outlook->rows[t].name.view(), c.clickedTeam.view()))
+            continue;
+        std::string text;
+        // A message box: the command-line tool gives every result.
+        for (const std::string& line : explainOutlook(*outlook, t, 20))
+            text += (text.empty() ? "" : "\n") + line;
+        return text;
+    }
+    return w1252("Cliquez d'abord sur la ligne d'une équipe.");
 }
 
 } // namespace scorivel

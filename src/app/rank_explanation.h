@@ -11,4 +11,8 @@ namespace scorivel {
 // when no standings view is shown.
 std::string rankExplanation(Championship& c);
 
+// The text of "Comment ?" for the team last clicked (Windows-1252): one set of results of
+// the matches left for its best and its worst possible place.
+std::string outlookExplanation(Championship& c);
+
 } // namespace scorivel

@@ -29,7 +29,8 @@ constexpr CliCommand commands[] = {
      "                           [--settings FILE] [--stage NAME]... [--group G]"},
     {"stages", scorivel::cli::runStages, "stages FILE"},
     {"rules", scorivel::cli::runRules, "rules"},
-    {"explain", scorivel::cli::runExplain, "explain FILE [--rules NAME] [--from A --to B] [--settings FILE]"},
+    {"explain", scorivel::cli::runExplain,
+     "explain FILE [--rules NAME] [--from A --to B | --outlook TEAM] [--settings FILE]"},
     {"history", scorivel::cli::runHistory, "history FILE"},
     {"fixtures", scorivel::cli::runFixtures,
      "fixtures OUT.vrp --teams \"A, B, ...\" | --teams-file FILE [--title T]\n"

@@ -1,11 +1,13 @@
 #include "cli/cli.h"
 #include "cli/season_loader.h"
 #include "engine/explain.h"
+#include "engine/outlook.h"
 #include "model/competition_rules.h"
 #include "model/text.h"
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace scorivel::cli {
 
@@ -34,9 +36,16 @@ int runExplain(const std::vector<std::string>& args)
     // FILE and the options of export; the view is the overall or the range standings.
     std::vector<std::string> viewArgs;
     bool range = false;
+    std::optional<std::string> outlookTeam;
     std::size_t positional = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--outlook" || arg.rfind("--outlook=", 0) == 0) {
+            if (arg == "--outlook" && i + 1 >= args.size())
+                return reportUsageError("explain", "--outlook needs a TEAM");
+            outlookTeam = arg == "--outlook" ? args[++i] : arg.substr(10);
+            continue;
+        }
         if (arg == "--from" || arg.rfind("--from=", 0) == 0)
             range = true;
         const bool option = !arg.empty() && arg[0] == '-' && arg != "-";
@@ -44,8 +53,8 @@ int runExplain(const std::vector<std::string>& args)
             ++positional;
         if (arg == "--team" || arg == "--matchday" || arg == "--serie" || arg == "-o" || arg == "--append" ||
             arg.rfind("--team=", 0) == 0 || arg.rfind("--matchday=", 0) == 0 || arg.rfind("--serie=", 0) == 0)
-            return reportUsageError("explain",
-                                    "takes FILE [--rules NAME] [--from A --to B] [--settings FILE]");
+            return reportUsageError("explain", "takes FILE [--rules NAME] [--from A --to B | --outlook TEAM] "
+                                               "[--settings FILE]");
         viewArgs.push_back(arg);
         if (option && i + 1 < args.size() && arg.find('=') == std::string::npos)
             viewArgs.push_back(args[++i]);
@@ -64,6 +73,25 @@ int runExplain(const std::vector<std::string>& args)
         return reportUsageError("explain", error);
     if (loaded != 0)
         return loaded;
+
+    if (outlookTeam) {
+        if (range)
+            return reportUsageError("explain", "--outlook takes no --from or --to");
+        const auto outlook =
+            std::make_unique<Outlook>(computeOutlook(*c, relegationPlacesOf(c->rules, c->teamCount)));
+        std::string names;
+        for (int t = 1; t <= outlook->teamCount; ++t) {
+            const std::string name = windows1252ToUtf8(outlook->rows[t].name.view());
+            if (name == *outlookTeam) {
+                std::string out;
+                for (const std::string& line : explainOutlook(*outlook, t))
+                    out += windows1252ToUtf8(line) + "\n";
+                return printUtf8(out) && std::fflush(stdout) == 0 ? 0 : 1;
+            }
+            names += (t == 1 ? "" : ", ") + name;
+        }
+        return reportUsageError("explain", "no team is named '" + *outlookTeam + "' (teams: " + names + ")");
+    }
 
     const std::vector<std::string> lines =
         range ? explainStandings(*c, c->viewRows, true, c->rangeFirst, c->rangeLast)

@@ -151,4 +151,89 @@ Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetings
     return outlook;
 }
 
+std::string placeName(int place)
+{
+    return std::to_string(place) + (place == 1 ? "er" : "e");
+}
+
+namespace {
+
+std::string resultLine(const Outlook& o, std::size_t m, LeftResult result)
+{
+    const LeftMatch& match = o.problem.matches[m];
+    const std::string home(o.rows[match.home + 1].name.view());
+    const std::string away(o.rows[match.away + 1].name.view());
+    const std::string text = m < o.matchNames.size() ? o.matchNames[m] : home + "-" + away;
+    switch (result) {
+    case LeftResult::HomeWin:
+        return text + " : " + home + " gagne";
+    case LeftResult::AwayWin:
+        return text + " : " + away + " gagne";
+    case LeftResult::Draw:
+        return text + " : match nul";
+    case LeftResult::HomeForfeit:
+        return text + " : " + home + w1252(" déclare forfait");
+    case LeftResult::AwayForfeit:
+        return text + " : " + away + w1252(" déclare forfait");
+    }
+    return text;
+}
+
+void explainBound(std::vector<std::string>& lines, const Outlook& o, int t, const PlaceBound& bound,
+                  bool best, std::size_t maxResults)
+{
+    const std::string label = best ? "Meilleur rang possible : " : "Pire rang possible : ";
+    if (bound.decided)
+        lines.push_back(label + placeName(bound.place) + ", par exemple si :");
+    else
+        lines.push_back(label + (best ? "au mieux " : "au pire ") + placeName(bound.place) +
+                        w1252(" (non décidé) ; ") + placeName(bound.witnessPlace) + ", par exemple si :");
+    for (std::size_t m = 0; m < bound.witness.size() && m < maxResults; ++m)
+        lines.push_back("  " + resultLine(o, m, bound.witness[m]));
+    if (bound.witness.size() > maxResults)
+        lines.push_back(w1252("  … et ") + std::to_string(bound.witness.size() - maxResults) +
+                        w1252(" autres résultats"));
+    const std::vector<int> points = pointsAfter(o.problem, bound.witness);
+    const int own = points[static_cast<std::size_t>(t - 1)];
+    std::vector<int> others;
+    for (int k = 1; k <= o.teamCount; ++k) {
+        const int p = points[static_cast<std::size_t>(k - 1)];
+        if (k != t && (best ? p > own : p >= own))
+            others.push_back(k);
+    }
+    std::stable_sort(others.begin(), others.end(), [&](int a, int b) {
+        return points[static_cast<std::size_t>(a - 1)] > points[static_cast<std::size_t>(b - 1)];
+    });
+    std::string tail = "  " + std::string(o.rows[t].name.view()) + " finit avec " + std::to_string(own) +
+                       (own > 1 || own < -1 ? " points" : " point");
+    if (others.empty()) {
+        tail += best ? w1252(" ; personne au-dessus.") : w1252(" ; personne à égalité ni au-dessus.");
+    } else {
+        tail += best ? w1252(" ; au-dessus : ") : w1252(" ; à égalité ou au-dessus : ");
+        for (std::size_t k = 0; k < others.size(); ++k)
+            tail += (k == 0 ? "" : ", ") + std::string(o.rows[others[k]].name.view()) + " " +
+                    std::to_string(points[static_cast<std::size_t>(others[k] - 1)]);
+        tail += ".";
+    }
+    lines.push_back(tail);
+}
+
+} // namespace
+
+std::vector<std::string> explainOutlook(const Outlook& o, int t, std::size_t maxResults)
+{
+    std::vector<std::string> lines;
+    if (t < 1 || t > o.teamCount)
+        return lines;
+    const std::string name(o.rows[t].name.view());
+    if (o.final) {
+        lines.push_back(w1252("Tous les matchs sont joués : ") + name + " finit " + placeName(t) + ".");
+        return lines;
+    }
+    lines.push_back(name + " :");
+    explainBound(lines, o, t, o.bounds[t].best, true, maxResults);
+    explainBound(lines, o, t, o.bounds[t].worst, false, maxResults);
+    return lines;
+}
+
 } // namespace scorivel

@@ -4,6 +4,7 @@
 #include "model/championship.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,13 @@ PlaceProblem remainingMatches(const Championship& standings, const Championship&
 // are not current.
 Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetingsPerPair = 2,
                        long nodeBudget = defaultPlaceNodeBudget);
+
+// "3e", "1er".
+std::string placeName(int place);
+
+// How row t can reach its best and worst place: one set of results of the matches left for
+// each bound, and where the teams then stand (Windows-1252 lines). With maxResults, each
+// bound lists that many results at most and says how many it left out.
+std::vector<std::string> explainOutlook(const Outlook& outlook, int t, std::size_t maxResults = SIZE_MAX);
 
 } // namespace scorivel

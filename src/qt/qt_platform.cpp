@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include <algorithm>
@@ -206,6 +207,36 @@ bool QtPlatform::savePngPicture(const std::string& path, int width, int height, 
         paint(surface);
     }
     return image.save(fromNativePath(path), "PNG");
+}
+
+std::optional<std::string> QtPlatform::chooseFolder(std::string_view title, const std::string& start)
+{
+    QFileDialog dialog(owner_, fromWindows1252(title), start.empty() ? directory_ : fromNativePath(start));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    directory_ = chosen;
+    return toNativePath(QDir::toNativeSeparators(chosen));
+}
+
+void QtPlatform::showProgress(std::string_view text, int done, int total)
+{
+    if (done >= total) {
+        if (progress_)
+            progress_->deleteLater();
+        progress_.clear();
+        return;
+    }
+    if (!progress_) {
+        progress_ = new QProgressDialog(fromWindows1252(text), QString(), 0, total, owner_);
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setMinimumDuration(300);
+    }
+    progress_->setMaximum(total);
+    progress_->setValue(done);
 }
 
 void QtPlatform::setBusy(bool busy)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+class QProgressDialog;
 class QWidget;
 
 namespace scorivel {
@@ -34,6 +35,8 @@ public:
     void setBusy(bool busy) override;
     bool savePngPicture(const std::string& path, int width, int height, int scale,
                         const std::function<void(Surface&)>& paint) override;
+    std::optional<std::string> chooseFolder(std::string_view title, const std::string& start) override;
+    void showProgress(std::string_view text, int done, int total) override;
 
 private:
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
@@ -41,6 +44,7 @@ private:
     QWidget* owner_;
     QString directory_; // the folder of the last file dialog
     QPointer<HelpWindow> help_;
+    QPointer<QProgressDialog> progress_;
     int busyDepth_ = 0;
 };
 

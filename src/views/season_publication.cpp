@@ -309,8 +309,7 @@ private:
     {
         Html out;
         if (!table.fields.empty()) {
-            out +=
-                "<table class=\"rubriques\">\n<caption>" + esc(caption) + " : en bref</caption>\n<tbody>\n";
+            out += "<table class=\"rubriques\">\n<caption>En bref</caption>\n<tbody>\n";
             for (std::size_t i = 0; i < table.fields.size(); ++i)
                 out += "<tr><th scope=\"row\">" + esc(table.fieldNames[i].title) + "</th><td" +
                        (isNumber(table.fields[i]) ? " class=\"num\"" : "") + ">" + esc(table.fields[i].text) +
@@ -325,6 +324,11 @@ private:
                 header = k;
                 break;
             }
+        // A wide grid scrolls on its own, reachable from the keyboard, rather than the page.
+        const bool wide = table.columns.size() > 12;
+        if (wide)
+            out +=
+                "<div class=\"defile\" tabindex=\"0\" role=\"region\" aria-label=\"" + esc(caption) + "\">\n";
         out += "<table>\n<caption>" + esc(caption) + "</caption>\n<thead>\n<tr>";
         for (const TableColumn& column : table.columns)
             out += "<th scope=\"col\">" + esc(column.title) + "</th>";
@@ -344,6 +348,8 @@ private:
             out += "</tr>\n";
         }
         out += "</tbody>\n</table>\n";
+        if (wide)
+            out += "</div>\n";
         return out;
     }
 
@@ -687,6 +693,7 @@ std::string Site::styleSheet() const
         ".marque { display: inline-block; min-width: 1.4em; text-align: center; font-weight: bold; "
         "color: #fff; border-radius: 0.2em; }\n"
         "tr.favori th, tr.favori td { font-weight: bold; }\n"
+        ".defile { overflow-x: auto; max-width: 100%; }\n"
         ".forme abbr { text-decoration: none; }\n"
         ".legende { list-style: none; padding: 0; }\n"
         ".legende li { margin: 0.2em 0; }\n"

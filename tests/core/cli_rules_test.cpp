@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -78,6 +79,32 @@ TEST_F(CliRules, ExplainNamesTheDecidingCriterionOfEachTie)
     const CliRun range = run({"explain", vrp, "--from", "1", "--to", "17"});
     ASSERT_EQ(range.exitCode, 0) << range.err;
     EXPECT_FALSE(range.out.empty());
+}
+
+TEST_F(CliRules, ExplainOutlookGivesAWitnessOfEachBound)
+{
+    const CliRun final = run({"explain", vrp, "--outlook", "Metz"});
+    ASSERT_EQ(final.exitCode, 0) << final.err;
+    EXPECT_EQ(final.out, "Tous les matchs sont joués : Metz finit 16e.\n");
+
+    // Two matchdays and one match left: Metz can still win both, but then two teams pass it.
+    const std::string open = dir.file("open.vrp");
+    ASSERT_EQ(run({"import", std::string(SCORIVEL_TEST_DATA_DIR) + "/exports/outlook-open/season.txt", open})
+                  .exitCode,
+              0);
+    const CliRun explained = run({"explain", open, "--outlook=Metz"});
+    ASSERT_EQ(explained.exitCode, 0) << explained.err;
+    const auto lines = linesOf(explained.out);
+    ASSERT_EQ(lines.size(), 1u + 2 * (1 + 11 + 1)) << explained.out;
+    EXPECT_EQ(lines[1], "Meilleur rang possible : 3e, par exemple si :");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Lorient-Metz : Metz gagne"), lines.end());
+    EXPECT_EQ(lines[13].substr(0, 35), "  Metz finit avec 28 points ; au-de");
+    EXPECT_EQ(lines[14], "Pire rang possible : 9e, par exemple si :");
+
+    const CliRun unknown = run({"explain", open, "--outlook", "Paris"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("no team is named 'Paris'"), std::string::npos);
+    EXPECT_EQ(run({"explain", open, "--outlook", "Metz", "--from", "1", "--to", "2"}).exitCode, 2);
 }
 
 TEST_F(CliRules, RulesOverrideTheFileForOneRun)

@@ -72,8 +72,9 @@ TEST_F(MainControllerTest, StartsEmptyWhereTheSettingsSay)
     EXPECT_EQ(view.enabledCommands(),
               (std::vector<Command>{CommandId::New, CommandId::Open, CommandId::Quit, CommandId::Import,
                                     CommandId::TeamNames, CommandId::Title, CommandId::WhyThisRank,
-                                    CommandId::Points, CommandId::Colours, CommandId::Rules,
-                                    CommandId::HelpIndex, CommandId::HelpOnHelp, CommandId::About}));
+                                    CommandId::HowThisPlace, CommandId::Points, CommandId::Colours,
+                                    CommandId::Rules, CommandId::HelpIndex, CommandId::HelpOnHelp,
+                                    CommandId::About}));
 }
 
 TEST_F(MainControllerTest, AWindowClosedMinimizedOpensAtTheOrigin)

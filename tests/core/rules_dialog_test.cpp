@@ -191,4 +191,17 @@ TEST_F(RulesCommandsTest, WhyThisRankNeedsAClickedRowThenExplains)
         << platform.messages[1].text;
 }
 
+TEST_F(RulesCommandsTest, HowThisPlaceGivesTheWitnessesOfTheClickedTeam)
+{
+    controller->command(CommandId::HowThisPlace);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].caption, "Comment ?");
+    controller->leftButtonPressed(10, 64 + 16);
+    ASSERT_NE(c().selectedRow, 0);
+    controller->command(CommandId::HowThisPlace);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[1].text.find(c().clickedTeam.str()), std::string::npos)
+        << platform.messages[1].text;
+}
+
 } // namespace

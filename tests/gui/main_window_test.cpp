@@ -269,11 +269,11 @@ void MainWindowTest::menuHoldsEveryItem()
         QCOMPARE(window_->commandAction(command)->text(), text);
 
     // Enabled with no season: these, and no other item of the menu bar.
-    const std::set<Command> enabled{CommandId::New,        CommandId::Open,       CommandId::Quit,
-                                    CommandId::Import,     CommandId::TeamNames,  CommandId::Title,
-                                    CommandId::Points,     CommandId::Colours,    CommandId::Rules,
-                                    CommandId::HelpIndex,  CommandId::HelpOnHelp, CommandId::About,
-                                    CommandId::WhyThisRank};
+    const std::set<Command> enabled{CommandId::New,         CommandId::Open,        CommandId::Quit,
+                                    CommandId::Import,      CommandId::TeamNames,   CommandId::Title,
+                                    CommandId::Points,      CommandId::Colours,     CommandId::Rules,
+                                    CommandId::HelpIndex,   CommandId::HelpOnHelp,  CommandId::About,
+                                    CommandId::WhyThisRank, CommandId::HowThisPlace};
     for (const CommandEntry& entry : commandCatalogue()) {
         if (rootMenu(entry.menu) != Menu::Bar)
             continue;
@@ -308,7 +308,7 @@ void MainWindowTest::popupMenuOnlyWithResults()
         titles << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(titles, (QStringList{"Classements", "-", "Résultats", "-", "Informations équipe", "-",
                                   "Evolution du classement", "Course aux points", "Grille des positions",
-                                  "Perspectives", "-", "&Pourquoi ce rang ?"}));
+                                  "Perspectives", "-", "&Pourquoi ce rang ?", "Co&mment ?"}));
     QVERIFY(commands.at(popup->actions().at(4)->menu()->actions().at(1)) ==
             Command(CommandId::PopupHomeTeamInformation));
     QVERIFY(commands.at(popup->actions().at(11)) == Command(CommandId::WhyThisRank));
