@@ -106,13 +106,13 @@ private slots:
         window.start(std::nullopt);
         QCOMPARE(menuTitles(window), (QStringList{"&File", "&Entry", "&Edit", "&View", "&Options", "&Help"}));
         QCOMPARE(window.commandAction(CommandId::Open)->text(), QStringLiteral("&Open"));
+        QStringList missing;
         for (QAction* action : allActions(window.menuBar())) {
             const QVariant french = action->property("scorivelFrench");
-            if (!french.isValid())
-                continue;
-            QVERIFY2(findTranslationUtf8("menu", french.toString().toStdString()).has_value(),
-                     qPrintable("menu text without English: " + french.toString()));
+            if (french.isValid() && !findTranslationUtf8("menu", french.toString().toStdString()))
+                missing << french.toString();
         }
+        QVERIFY2(missing.isEmpty(), qPrintable("menu texts without English: " + missing.join(" | ")));
     }
 
     void theLanguageMenuSwitchesAndRemembers()
