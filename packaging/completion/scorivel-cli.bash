@@ -5,8 +5,8 @@ uefa-groupes-2021 coupe-du-monde goal-average fff-amateur"
 
 _scorivel_cli_views="overall home away range attack attack-home attack-away defence
 defence-home defence-away results-home results-away info info-home info-away summary matchday
-positions points-race positions-grid outlook check history
-311 312 313 314 315 3151 3152 316 3161 3162 302 303 321 322 323 331 301 341 342 343 344 345 351"
+positions points-race positions-grid outlook check history calendar team-calendar
+311 312 313 314 315 3151 3152 316 3161 3162 302 303 321 322 323 331 301 341 342 343 344 345 351 361 362"
 
 # Files ending in .$1, and folders to walk into.
 _scorivel_cli_files()
@@ -169,7 +169,7 @@ _scorivel_cli()
                     ;;
                 --from | --to | --matchday | --serie) return ;;
                 --format)
-                    COMPREPLY=($(compgen -W "text csv json html svg png" -- "$cur"))
+                    COMPREPLY=($(compgen -W "text csv json html ics svg png" -- "$cur"))
                     return
                     ;;
                 --settings)

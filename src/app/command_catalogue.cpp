@@ -20,6 +20,7 @@ constexpr MenuEntry menus[] = {
     {Menu::DisplayAttacks, Menu::DisplayStandings, "Attaq&ues"},
     {Menu::DisplayDefences, Menu::DisplayStandings, "Dé&fenses"},
     {Menu::DisplayTeams, Menu::Display, "&Informations équipes"},
+    {Menu::DisplayCalendar, Menu::Display, "Ca&lendrier"},
     {Menu::Options, Menu::Bar, "&Options"},
     {Menu::Help, Menu::Bar, "Aid&e"},
     {Menu::PopupStandings, Menu::Popup, "Classements"},
@@ -95,6 +96,8 @@ const CommandEntry CommandTable::rows[] = {
     view(V::Outlook,               Menu::Display),
     view(V::SeasonCheck,           Menu::Display),
     view(V::History,               Menu::Display, separator),
+    view(V::Calendar,              Menu::DisplayCalendar, separator),
+    view(V::TeamCalendar,          Menu::DisplayCalendar),
     // What the pop-up offers of the selected row and no other menu does.
     {C::WhyThisRank,              Menu::Display,        "&Pourquoi ce rang ?",          separator, Enabling::Always,            Shortcut::None,   &M::whyThisRank},
     {C::HowThisPlace,             Menu::Display,        "Co&mment ?",                   false,     Enabling::Always,            Shortcut::None,   &M::howThisPlace},

@@ -23,6 +23,7 @@ enum class Menu {
     DisplayAttacks,
     DisplayDefences,
     DisplayTeams,
+    DisplayCalendar,
     Options,
     Help,
     Popup,

@@ -171,6 +171,11 @@ void MainController::paint(Surface& surface)
     c_.selectedRow = shown.selectedRow;
 }
 
+AccessibleView MainController::accessibleView()
+{
+    return scorivel::accessibleView(shownChampionship());
+}
+
 void MainController::newChampionship(Command)
 {
     files_.newChampionship();

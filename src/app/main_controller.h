@@ -3,6 +3,7 @@
 #include "app/command_context.h"
 #include "app/file_commands.h"
 #include "app/undo_commands.h"
+#include "app/view_accessibility.h"
 #include "app/view_keys.h"
 #include "views/surface.h"
 #include "views/view_catalogue.h"
@@ -45,6 +46,8 @@ public:
     // key does nothing here, so that the window may give it to someone else.
     bool keyPressed(ViewKey key, int viewHeight);
     void paint(Surface& surface);
+    // What assistive technology reads of the view painted.
+    AccessibleView accessibleView();
     // A file dropped on the window: imported as a season file.
     void fileDropped(const std::string& path);
 

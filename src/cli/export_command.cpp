@@ -25,6 +25,11 @@ int runExport(const std::vector<std::string>& args)
     if (seasonText && (options->format != ExportFormat::Text || options->picture))
         return reportUsageError("export", "season is written as a season text, without --format");
 
+    if (options->format == ExportFormat::Ics) {
+        const ViewEntry* view = findView(options->view);
+        if (view == nullptr || view->writer(ExportFormat::Ics) == nullptr)
+            return reportUsageError("export", "--format ics is for the calendar and team-calendar views");
+    }
     const auto c = std::make_unique<Championship>();
     const int loaded = loadSeasonView(*options, *c, error);
     if (loaded == 2)

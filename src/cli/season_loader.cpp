@@ -182,13 +182,14 @@ std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args
         const std::pair<std::string_view, ExportFormat> formats[] = {{"text", ExportFormat::Text},
                                                                      {"csv", ExportFormat::Csv},
                                                                      {"json", ExportFormat::Json},
-                                                                     {"html", ExportFormat::Html}};
+                                                                     {"html", ExportFormat::Html},
+                                                                     {"ics", ExportFormat::Ics}};
         const auto known = std::find_if(std::begin(formats), std::end(formats),
                                         [&](const auto& named) { return named.first == *format; });
         if (*format == "svg" || *format == "png") {
             options.picture = format;
         } else if (known == std::end(formats)) {
-            error = "unknown format '" + *format + "' (text, csv, json, html, svg, png)";
+            error = "unknown format '" + *format + "' (text, csv, json, html, ics, svg, png)";
             return std::nullopt;
         } else {
             options.format = known->second;

@@ -28,6 +28,8 @@ enum class ViewId : int {
     Outlook = 344,
     SeasonCheck = 345,
     History = 351,
+    Calendar = 361,
+    TeamCalendar = 362,
 };
 
 constexpr int viewNumber(ViewId view)

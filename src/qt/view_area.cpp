@@ -2,7 +2,9 @@
 
 #include "app/main_controller.h"
 #include "qt/qt_surface.h"
+#include "qt/view_accessible.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +20,11 @@ ViewArea::ViewArea(MainController& controller, Platform& platform, QWidget* pare
 {
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&ViewAreaAccessible::factory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -31,6 +38,14 @@ void ViewArea::paintEvent(QPaintEvent*)
     painter.scale(placed.scale, placed.scale);
     QtSurface surface(painter, viewFont(), background, platform_.windowTextColour(), zoom_.baseWidth());
     controller_.paint(surface);
+    // The reader's table is what was just painted.
+    auto* accessible = QAccessible::isActive()
+                           ? dynamic_cast<ViewAreaAccessible*>(QAccessible::queryAccessibleInterface(this))
+                           : nullptr;
+    const AccessibleView before = accessible != nullptr ? accessible->lastRead() : AccessibleView{};
+    ++paintCount_;
+    if (accessible != nullptr)
+        accessible->viewPainted(before);
     if (zoom_.percent() != shownPercent_) {
         shownPercent_ = zoom_.percent();
         emit zoomShown(shownPercent_);

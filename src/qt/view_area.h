@@ -17,6 +17,10 @@ class ViewArea : public QWidget {
 public:
     ViewArea(MainController& controller, Platform& platform, QWidget* parent);
 
+    MainController& controller() const { return controller_; }
+    // How many times the view was painted: what assistive technology reads is that of the
+    // last paint.
+    int paintCount() const { return paintCount_; }
     ViewZoom& zoom() { return zoom_; }
     const ViewZoom& zoom() const { return zoom_; }
     // The size of the view's own layout: the area at 100 %.
@@ -41,6 +45,7 @@ private:
     Platform& platform_;
     ViewZoom zoom_;
     int shownPercent_ = 100;
+    int paintCount_ = 0;
 };
 
 } // namespace scorivel

@@ -5,6 +5,7 @@
 #include "engine/summary.h"
 #include "engine/team_info.h"
 #include "engine/team_results.h"
+#include "views/calendar_view.h"
 #include "views/history_view.h"
 #include "views/info_export.h"
 #include "views/info_painters.h"
@@ -123,6 +124,13 @@ template <TableOf tableOf> constexpr std::array<ViewWriter, exportFormatCount> w
 {
     return {text, writeTable<tableOf, ExportFormat::Csv>, writeTable<tableOf, ExportFormat::Json>,
             writeTable<tableOf, ExportFormat::Html>};
+}
+
+constexpr std::array<ViewWriter, exportFormatCount> withIcs(std::array<ViewWriter, exportFormatCount> writers,
+                                                            ViewWriter ics)
+{
+    writers[static_cast<std::size_t>(ExportFormat::Ics)] = ics;
+    return writers;
 }
 
 template <GoalsColumn column> ViewTable goalsTable(const Championship& c, const std::string& heading)
@@ -340,6 +348,28 @@ constexpr ViewEntry catalogue[] = {
      .table = historyViewTable,
      .pageCount = historyPageCount,
      .paintPage = paintHistoryPage},
+    // The calendar, whether played or not, with an iCalendar file besides the tables.
+    {.id = ViewId::Calendar,
+     .cliName = "calendar",
+     .menuText = "Calendrier du &championnat",
+     .refresh = ViewRefresh::None,
+     .heading = leagueCalendarHeading,
+     .paint = paintLeagueCalendar,
+     .writers = withIcs(writersWith<leagueCalendarViewTable>(writeLeagueCalendar), writeLeagueCalendarIcs),
+     .table = leagueCalendarViewTable,
+     .pageCount = leagueCalendarPageCount,
+     .paintPage = paintLeagueCalendarPage},
+    {.id = ViewId::TeamCalendar,
+     .cliName = "team-calendar",
+     .menuText = "Calendrier d'une é&quipe",
+     .needs = {.team = true},
+     .refresh = ViewRefresh::None,
+     .heading = teamCalendarHeading,
+     .paint = paintTeamCalendar,
+     .writers = withIcs(writersWith<teamCalendarViewTable>(writeTeamCalendar), writeTeamCalendarIcs),
+     .table = teamCalendarViewTable,
+     .pageCount = teamCalendarPageCount,
+     .paintPage = paintTeamCalendarPage},
 };
 
 // The bar follows its team: when the team has moved since the click, the bar goes to

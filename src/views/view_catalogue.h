@@ -32,8 +32,8 @@ enum class ViewRefresh {
 
 // The formats a view can be exported in. Text is the Export command's; a view leaves
 // the writer of a format it does not offer empty.
-enum class ExportFormat { Text, Csv, Json, Html };
-inline constexpr std::size_t exportFormatCount = 4;
+enum class ExportFormat { Text, Csv, Json, Html, Ics };
+inline constexpr std::size_t exportFormatCount = 5;
 
 using ViewHeading = std::string (*)(const Championship& c);
 // Runs after the overall standings are up to date; shared holds their index when they

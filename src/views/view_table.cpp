@@ -151,6 +151,7 @@ std::string viewTableBytes(const ViewTable& table, ExportFormat format)
     case ExportFormat::Html:
         return viewTableHtml(table);
     case ExportFormat::Text:
+    case ExportFormat::Ics:
         break;
     }
     return {};

@@ -89,7 +89,7 @@ TEST_F(CliSeasonViews, UsageAndFileErrors)
         {"export",
          {"positions", "--format", "gif"},
          2,
-         "unknown format 'gif' (text, csv, json, html, svg, png)"},
+         "unknown format 'gif' (text, csv, json, html, ics, svg, png)"},
         {"trace", {"positions", "--format", "svg"}, 2, "--format is for export"},
         {"export", {"outlook", "--what-if", dir.file("missing.txt")}, 1, "missing.txt"},
         {"export",

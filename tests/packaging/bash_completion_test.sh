@@ -25,8 +25,8 @@ complete_words() {
 
 views="overall home away range attack attack-home attack-away defence defence-home defence-away"
 views+=" results-home results-away info info-home info-away summary matchday"
-views+=" positions points-race positions-grid outlook check history"
-views+=" 311 312 313 314 315 3151 3152 316 3161 3162 302 303 321 322 323 331 301 341 342 343 344 345 351"
+views+=" positions points-race positions-grid outlook check history calendar team-calendar"
+views+=" 311 312 313 314 315 3151 3152 316 3161 3162 302 303 321 322 323 331 301 341 342 343 344 345 351 361 362"
 export_options="--team --from --to --matchday --serie --settings --rules --what-if --format -o --append"
 vrp=$examples/england-1-2011-12.vrp
 
