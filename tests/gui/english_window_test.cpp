@@ -112,7 +112,10 @@ private slots:
             if (french.isValid() && !findTranslationUtf8("menu", french.toString().toStdString()))
                 missing << french.toString();
         }
-        QVERIFY2(missing.isEmpty(), qPrintable("menu texts without English: " + missing.join(" | ")));
+        QVERIFY2(
+            missing.isEmpty(),
+            qPrintable("menu texts without English (add them to resources/i18n/en.po, msgctxt \"menu\"): " +
+                       missing.join(" | ")));
     }
 
     void theLanguageMenuSwitchesAndRemembers()
