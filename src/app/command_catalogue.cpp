@@ -62,6 +62,7 @@ const CommandEntry CommandTable::rows[] = {
     {C::SaveAs,                   Menu::File,           "Enregistrer &sous",            false,     Enabling::WithResults,       Shortcut::SaveAs, &M::saveChampionshipAs},
     {C::Export,                   Menu::File,           "E&xporter",                    separator, Enabling::WithResults,       Shortcut::None,   &M::exportView},
     {C::Print,                    Menu::File,           "&Imprimer",                    separator, Enabling::WithSeason,        Shortcut::Print,  &M::printView},
+    {C::Publish,                  Menu::File,           "&Publier…",                    false,     Enabling::WithResults,       Shortcut::None,   &M::publishSeason},
     {C::Quit,                     Menu::File,           "&Quitter",                     separator, Enabling::Always,            Shortcut::Quit,   &M::closeWindow},
     {C::Import,                   Menu::File,           "I&mporter…",                   separator, Enabling::Always,            Shortcut::None,   &M::importChampionship},
     {C::ResultsEntry,             Menu::Entry,          "&Résultats",                   false,     Enabling::WithResults,       Shortcut::None,   &M::resultsEntry,             true},

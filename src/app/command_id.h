@@ -18,6 +18,7 @@ enum class CommandId : int {
     Print = 105,
     Quit = 106,
     Import = 107,
+    Publish = 108,
     ResultsEntry = 201,
     TeamNames = 202,
     Title = 203,

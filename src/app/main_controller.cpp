@@ -1,4 +1,5 @@
 #include "app/main_controller.h"
+#include "app/publish_command.h"
 
 #include "app/command_catalogue.h"
 #include "app/export_command.h"
@@ -204,6 +205,12 @@ void MainController::importChampionship(Command)
 void MainController::fileDropped(const std::string& path)
 {
     files_.importDroppedFile(path);
+}
+
+// The season as it stands, never the hypothetical results the views may show.
+void MainController::publishSeason(Command)
+{
+    publishFromWindow(c_, ctx_.platform);
 }
 
 void MainController::exportView(Command)

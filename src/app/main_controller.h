@@ -60,6 +60,7 @@ private:
     void saveChampionshipAs(Command);
     void importChampionship(Command);
     void exportView(Command);
+    void publishSeason(Command);
     void printView(Command);
     void closeWindow(Command);
     void resultsEntry(Command);

@@ -133,8 +133,7 @@ std::optional<Refusal> readTeams(const FixturesOptions& o, FixturesPlan& plan)
             from = comma + 1;
         }
     } else {
-        const FileContents file =
-            readStreamUpTo(readablePath(*o.teamsFile), maxTeamsFileSize, pipeInputTimeout);
+        const FileContents file = readCommandInput(readablePath(*o.teamsFile), maxTeamsFileSize);
         if (file.error != FileReadError::None)
             return Refusal{option, readFailureText(file.error, *o.teamsFile)};
         std::size_t from = 0;

@@ -124,8 +124,7 @@ int importForeign(const ImportOptions& options, const std::string& bytes, Season
     if (!isStandardStream(options.source))
         fileOptions.fallbackTitle = std::filesystem::path(options.source).stem().string();
     if (options.namesPath) {
-        const FileContents map =
-            readStreamUpTo(readablePath(*options.namesPath), maxNameMapSize, pipeInputTimeout);
+        const FileContents map = readCommandInput(readablePath(*options.namesPath), maxNameMapSize);
         if (map.error != FileReadError::None) {
             printMessage(readFailureText(map.error, *options.namesPath));
             return 1;
@@ -167,7 +166,7 @@ int runImport(const std::vector<std::string>& args)
     ChampionshipSettings settings;
     if (options->settingsPath) {
         const FileContents contents =
-            readStreamUpTo(readablePath(*options->settingsPath), maxSettingsFileSize, pipeInputTimeout);
+            readCommandInput(readablePath(*options->settingsPath), maxSettingsFileSize);
         if (contents.error != FileReadError::None) {
             printMessage(readFailureText(contents.error, *options->settingsPath));
             return 1;
@@ -176,8 +175,7 @@ int runImport(const std::vector<std::string>& args)
             readChampionshipSettings(SettingsFile(*options->settingsPath, contents.bytes), consoleTextColour);
     }
 
-    const FileContents contents =
-        readStreamUpTo(readablePath(seasonPath), maxSeasonTextSize, pipeInputTimeout);
+    const FileContents contents = readCommandInput(readablePath(seasonPath), maxSeasonTextSize);
     if (contents.error != FileReadError::None) {
         printMessage(readFailureText(contents.error, seasonPath));
         return 1;
@@ -199,7 +197,7 @@ int runImport(const std::vector<std::string>& args)
         return status;
     if (options->deductionsPath) {
         const std::string& path = *options->deductionsPath;
-        const FileContents deductions = readStreamUpTo(readablePath(path), maxNameMapSize, pipeInputTimeout);
+        const FileContents deductions = readCommandInput(readablePath(path), maxNameMapSize);
         if (deductions.error != FileReadError::None) {
             printMessage(readFailureText(deductions.error, path));
             return 1;
@@ -223,7 +221,7 @@ int runStages(const std::vector<std::string>& args)
         return 2;
     }
     const std::string& path = args[0];
-    const FileContents contents = readStreamUpTo(readablePath(path), maxSeasonTextSize, pipeInputTimeout);
+    const FileContents contents = readCommandInput(readablePath(path), maxSeasonTextSize);
     if (contents.error != FileReadError::None) {
         printMessage(readFailureText(contents.error, path));
         return 1;

@@ -7,6 +7,7 @@
 #include "model/championship_file.h"
 #include "model/competition_rules.h"
 #include "model/file_io.h"
+#include "model/message_text.h"
 #include "model/safe_file.h"
 #include "model/settings.h"
 #include "model/text.h"
@@ -248,8 +249,7 @@ int loadSeasonView(const ViewOptions& options, Championship& c, std::string& err
     if (options.settingsPath) {
         // A settings file named on the command line must exist; the user's own may be
         // missing. Named on purpose, it may be a pipe (<(printf ...)), read once.
-        const FileContents contents =
-            readStreamUpTo(*options.settingsPath, maxSettingsFileSize, settingsPipeTimeout);
+        const FileContents contents = readCommandInput(*options.settingsPath, maxSettingsFileSize);
         if (contents.error != FileReadError::None) {
             printMessage(readFailureText(contents.error, *options.settingsPath));
             return 1;
@@ -308,6 +308,13 @@ std::string readablePath(const std::string& name)
     return isStandardStream(name) ? "/dev/stdin" : name;
 }
 
+FileContents readCommandInput(const std::string& path, std::size_t limit)
+{
+    return readStreamUpTo(path, limit, pipeInputTimeout, [&path] {
+        printMessage(w1252("En attente des données de « ") + pathInMessage(path) + w1252(" »…"));
+    });
+}
+
 bool writeStandardOutput(std::string_view raw)
 {
     // On a terminal the controls of a title or a name would retitle the window or clear the
@@ -334,15 +341,17 @@ ChampionshipFileRead loadChampionshipInput(Championship& c, const std::string& n
     if (!isStandardStream(name))
         return loadChampionshipFile(c);
     // A pipe on standard input was asked for by name, so it is read, within bounds.
-    return loadChampionshipContents(readStreamUpTo(c.fileName, largestChampionshipFile + 1, pipeInputTimeout),
-                                    c);
+    return loadChampionshipContents(readCommandInput(c.fileName, largestChampionshipFile + 1), c);
 }
 
 std::string writeChampionshipOutput(Championship& c, const std::string& name)
 {
     if (!isStandardStream(name)) {
+        // The rule of export -o: a file is replaced safely, a pipe or a device written directly.
         c.fileName = name;
-        return saveChampionshipFile(c);
+        if (writeOutputFile(name, false, [&c](ByteSink& sink) { return writeChampionship(c, sink); }))
+            return {};
+        return saveFailureText(name);
     }
     if (writeStandardOutput(encodeChampionship(c)))
         return {};

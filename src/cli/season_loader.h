@@ -3,6 +3,7 @@
 #include "cli/options.h"
 #include "model/championship.h"
 #include "model/championship_file.h"
+#include "model/file_io.h"
 #include "views/view_catalogue.h"
 
 #include <chrono>
@@ -15,9 +16,10 @@ namespace scorivel::cli {
 
 // Without a window the text colour of new championships is black.
 inline constexpr Colour consoleTextColour = rgb(0, 0, 0);
-// An input may come through a pipe (<(generate ...) or standard input); one that never ends
-// must not hang the tool.
-inline constexpr std::chrono::milliseconds pipeInputTimeout{30000};
+// An input may come through a pipe (<(generate ...) or standard input); one that gives
+// nothing for this long (a FIFO nobody writes) must not hang the tool. One bound for every
+// input the command line names.
+inline constexpr std::chrono::milliseconds pipeInputTimeout{2000};
 
 // FILE VIEW and the options that `export` and `trace` share.
 struct ViewOptions {
@@ -82,6 +84,10 @@ bool writeCommandOutput(const ViewOptions& options, const std::string& bytes);
 bool isStandardStream(const std::string& name);
 
 std::string readablePath(const std::string& name);
+
+// A file the command line names, which may be a pipe: read within limit bytes and the pipe
+// bound, saying on standard error when it keeps the tool waiting.
+FileContents readCommandInput(const std::string& path, std::size_t limit);
 bool writeStandardOutput(std::string_view bytes);
 
 // Reads the championship named name, or standard input for "-", into c (reset by the caller).

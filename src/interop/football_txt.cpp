@@ -369,6 +369,26 @@ bool isNote(std::string_view text)
     return false;
 }
 
+// "Accrington FC (1878-1896)", "Arsenal FC (1)": the years or division after a club's name.
+std::string withoutClubMarker(const std::string& name)
+{
+    const std::size_t open = name.rfind(" (");
+    if (open == std::string::npos || name.back() != ')' || open + 3 >= name.size())
+        return name;
+    const std::string inside = name.substr(open + 2, name.size() - open - 3);
+    if (inside.find_first_not_of("0123456789-") != std::string::npos || !isDigits(inside.substr(0, 1)))
+        return name;
+    return name.substr(0, open);
+}
+
+bool isExtraTimeNote(std::string_view text)
+{
+    for (std::string_view word : {"aet", "a.e.t.", "pen", "pen.", "n.v.", "i.e.", "n.p."})
+        if (contains(text, word) && text.size() == word.size())
+            return true;
+    return false;
+}
+
 std::string joined(const std::vector<Token>& t, std::size_t first, std::size_t last)
 {
     std::string text;
@@ -487,6 +507,8 @@ private:
     int block_ = 0;
     int stage_ = 0;
     int firstDatedLine_ = 0; // a match read before any heading, in a file that has headings
+    std::string section_;
+    int scorerDepth_ = 0;
     DayMonth date_;
     bool dateSeen_ = false;
     int year_ = 0;
@@ -532,8 +554,10 @@ private:
         return true;
     }
 
-    bool readHeader(int number, const RoundHeader& header)
+    bool readHeader(int number, RoundHeader header)
     {
+        if (header.stage.empty() && !section_.empty())
+            header.stage = section_;
         if (header.number) {
             if (*header.number < 1)
                 return fail(number, "journée 0 : les journées sont numérotées à partir de 1");
@@ -558,8 +582,9 @@ private:
         std::string name = header.stage.empty() || header.stage == header.round
                                ? header.round
                                : header.stage + ", " + header.round;
-        stage_ = stageNamed(name, !group, true);
-        if (group) {
+        stage_ = stageNamed(name, !group || isPlayoffStage(header.stage), true);
+        // A group of a play-off stage ("Apertura Playoffs, Group A") does not make a tournament.
+        if (group && header.stage.empty()) {
             const std::string letter(tokens(header.round)[1].text);
             if (std::find(result_.season.groups.begin(), result_.season.groups.end(), letter) ==
                 result_.season.groups.end())
@@ -573,6 +598,11 @@ private:
         if (line.empty() || line.front() == '#')
             return true;
         if (line.front() == '=') {
+            // "== Playoff" after the title heads a section: its rounds are that stage's.
+            if (!result_.season.title.empty() && line.substr(0, 2) == "==") {
+                section_ = std::string(trimmedField(line.substr(line.find_first_not_of('='))));
+                return true;
+            }
             if (result_.season.title.empty()) {
                 result_.season.title = std::string(trimmedField(line.substr(1)));
                 if (const std::size_t comment = result_.season.title.find(" #"); comment != std::string::npos)
@@ -582,9 +612,13 @@ private:
             }
             return true;
         }
-        // Scorers and cards under a match: "(Gazinsky 12' Cheryshev 43')".
-        if (line.front() == '(' && line.find('\'') != std::string_view::npos)
+        // Scorers and cards under a match: "(Gazinsky 12' Cheryshev 43')", maybe over several lines.
+        if (scorerDepth_ > 0 || (line.front() == '(' && line.find('\'') != std::string_view::npos)) {
+            for (char ch : line)
+                scorerDepth_ += ch == '(' ? 1 : ch == ')' ? -1 : 0;
+            scorerDepth_ = std::max(scorerDepth_, 0);
             return true;
+        }
         if (readDeclaration(line))
             return true;
         // Before the round headers: "Sat Oct 18" reads as a header too.
@@ -724,7 +758,20 @@ private:
             match.home = joined(t, 0, split);
             match.away = joined(t, split, t.size());
         }
+        // "3-2 pen. 1-1 a.e.t.": the shoot-out first, then the score after extra time, which counts.
+        bool extraTime = false;
+        for (std::size_t i = notesFrom; i < t.size(); ++i)
+            extraTime = extraTime || isExtraTimeNote(t[i].text);
         for (std::size_t i = notesFrom; i < t.size(); ++i) {
+            int home = 0;
+            int away = 0;
+            if (extraTime && scoreToken(t[i].text, home, away)) {
+                if (i + 1 < t.size() && isExtraTimeNote(t[i + 1].text) && !contains(t[i + 1].text, "pen")) {
+                    homeGoals = home;
+                    awayGoals = away;
+                }
+                continue;
+            }
             if (!isNote(t[i].text))
                 return fail(number, "« " + std::string(t[i].text) + " » inattendu après le match");
             if (contains(t[i].text, "awd"))
@@ -732,9 +779,14 @@ private:
         }
         if (match.home.empty() || match.away.empty())
             return fail(number, "il manque une équipe");
-        for (const std::string* name : {&match.home, &match.away})
-            if (isTime(*name) || dateLine(*name))
+        for (std::string* name : {&match.home, &match.away}) {
+            for (const Token& token : tokens(*name))
+                if (isTime(token.text))
+                    return fail(number, "ligne non reconnue : ni match, ni journée, ni date");
+            if (dateLine(*name))
                 return fail(number, "ligne non reconnue : ni match, ni journée, ni date");
+            *name = withoutClubMarker(*name);
+        }
         if (annotation == Annotation::Cancelled) {
             result_.season.notices.push_back(lineName(number) + " : " + match.home + " - " + match.away +
                                              " annulé, non importé");

@@ -2,7 +2,9 @@
 
 #include "model/championship.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -12,104 +14,159 @@ namespace {
 
 constexpr int noMatch = -1;
 
+// Matches as edges between teams, matchdays as colours: at most one match of a team per colour.
 class Colouring {
 public:
-    explicit Colouring(int colours) : colours_(colours) {}
-
-    int teamCount() const { return static_cast<int>(at_.size()); }
-    void addTeam() { at_.emplace_back().fill(noMatch); }
-
-    bool free(int team, int colour) const { return at_[static_cast<std::size_t>(team)][colour] == noMatch; }
-
-    // Colours a match of u and v within the colours in use, or gives false.
-    bool place(int match, int u, int v, std::vector<int>& colourOf, std::vector<std::pair<int, int>>& ends)
+    Colouring(int teams, std::vector<std::pair<int, int>> ends)
+        : ends_(std::move(ends)), colourOf_(ends_.size(), 0), at_(static_cast<std::size_t>(teams))
     {
+        for (auto& row : at_)
+            row.fill(noMatch);
+    }
+
+    int colours() const { return colours_; }
+    void widen() { ++colours_; }
+    void setColours(int colours) { colours_ = colours; }
+    int colourOf(std::size_t match) const { return colourOf_[match]; }
+
+    // A colour free for both teams of the match.
+    bool placeFree(int match)
+    {
+        const auto [u, v] = ends_[static_cast<std::size_t>(match)];
         for (int c = 1; c <= colours_; ++c)
             if (free(u, c) && free(v, c)) {
-                set(match, u, v, c, colourOf);
+                set(match, c);
                 return true;
             }
-        for (int a = 1; a <= colours_; ++a) {
-            if (!free(u, a))
-                continue;
-            for (int b = 1; b <= colours_; ++b) {
-                if (b == a || !free(v, b))
+        return false;
+    }
+
+    // A colour for the match within those in use: a free one, or one freed by a Kempe swap.
+    bool place(int match)
+    {
+        const auto [u, v] = ends_[static_cast<std::size_t>(match)];
+        if (placeFree(match))
+            return true;
+        for (const auto& [from, to] : {std::pair{v, u}, std::pair{u, v}}) {
+            for (int a = 1; a <= colours_; ++a) {
+                if (!free(to, a))
                     continue;
-                // The chain of a and b matches from v; when it does not reach u, swapping its
-                // colours frees a at v and leaves u as it was.
-                if (chainReaches(v, a, b, u, colourOf, ends))
-                    continue;
-                swapChain(v, a, b, colourOf, ends);
-                set(match, u, v, a, colourOf);
-                return true;
+                for (int b = 1; b <= colours_; ++b) {
+                    if (b == a || !free(from, b))
+                        continue;
+                    // The chain of a and b matches from `from`; when it does not reach `to`,
+                    // swapping its colours frees a at `from` and leaves `to` as it was.
+                    if (chainReaches(from, a, b, to))
+                        continue;
+                    swapChain(from, a, b);
+                    set(match, a);
+                    return true;
+                }
             }
         }
         return false;
     }
 
-    void widen() { ++colours_; }
-    int colours() const { return colours_; }
+    // Puts the match in a colour, taking out what its teams play in it there: mostly a colour
+    // that one team has free (one match out), now and then any colour (a way out of a dead end).
+    // The match just moved is never taken out again at once.
+    void placeEvicting(int match, int tabu, std::uint32_t& random, std::vector<int>& out)
+    {
+        const auto [u, v] = ends_[static_cast<std::size_t>(match)];
+        std::array<int, maxMatchdays + 2> choices{};
+        int count = 0;
+        random = random * 1664525u + 1013904223u;
+        const bool wander = (random >> 24) % 8 == 0;
+        for (int c = 1; c <= colours_; ++c) {
+            if (at(u, c) == tabu || at(v, c) == tabu)
+                continue;
+            if (wander || free(u, c) || free(v, c))
+                choices[static_cast<std::size_t>(count++)] = c;
+        }
+        if (count == 0) {
+            out.push_back(match);
+            return;
+        }
+        random = random * 1664525u + 1013904223u;
+        const int c = choices[static_cast<std::size_t>((random >> 8) % static_cast<std::uint32_t>(count))];
+        for (int team : {u, v}) {
+            const int evicted = at(team, c);
+            if (evicted != noMatch) {
+                unset(evicted);
+                out.push_back(evicted);
+            }
+        }
+        set(match, c);
+    }
 
 private:
-    int colours_;
+    int colours_ = 1;
+    std::vector<std::pair<int, int>> ends_;
+    std::vector<int> colourOf_;
     std::vector<std::array<int, maxMatchdays + 2>> at_; // team, colour -> match
 
-    void set(int match, int u, int v, int c, std::vector<int>& colourOf)
+    int at(int team, int colour) const
     {
-        at_[static_cast<std::size_t>(u)][c] = match;
-        at_[static_cast<std::size_t>(v)][c] = match;
-        colourOf[static_cast<std::size_t>(match)] = c;
+        return at_[static_cast<std::size_t>(team)][static_cast<std::size_t>(colour)];
+    }
+    bool free(int team, int colour) const { return at(team, colour) == noMatch; }
+
+    void set(int match, int c)
+    {
+        const auto [u, v] = ends_[static_cast<std::size_t>(match)];
+        at_[static_cast<std::size_t>(u)][static_cast<std::size_t>(c)] = match;
+        at_[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] = match;
+        colourOf_[static_cast<std::size_t>(match)] = c;
     }
 
-    static int other(const std::pair<int, int>& ends, int team)
+    void unset(int match)
     {
-        return ends.first == team ? ends.second : ends.first;
+        const auto [u, v] = ends_[static_cast<std::size_t>(match)];
+        const int c = colourOf_[static_cast<std::size_t>(match)];
+        at_[static_cast<std::size_t>(u)][static_cast<std::size_t>(c)] = noMatch;
+        at_[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] = noMatch;
+        colourOf_[static_cast<std::size_t>(match)] = 0;
     }
 
-    bool chainReaches(int start, int a, int b, int target, const std::vector<int>& colourOf,
-                      const std::vector<std::pair<int, int>>& ends) const
+    int other(int match, int team) const
+    {
+        const auto& e = ends_[static_cast<std::size_t>(match)];
+        return e.first == team ? e.second : e.first;
+    }
+
+    bool chainReaches(int start, int a, int b, int target) const
     {
         int team = start;
         int colour = a;
-        for (int steps = 0; steps <= 2 * teamCount(); ++steps) {
-            const int match = at_[static_cast<std::size_t>(team)][colour];
+        for (std::size_t steps = 0; steps <= 2 * at_.size(); ++steps) {
+            const int match = at(team, colour);
             if (match == noMatch)
                 return false;
-            (void)colourOf;
-            team = other(ends[static_cast<std::size_t>(match)], team);
+            team = other(match, team);
             if (team == target)
                 return true;
             colour = colour == a ? b : a;
         }
-        return true; // never on a path; refuse the swap rather than loop
+        return true; // not a path: refuse the swap rather than loop
     }
 
-    void swapChain(int start, int a, int b, std::vector<int>& colourOf,
-                   const std::vector<std::pair<int, int>>& ends)
+    void swapChain(int start, int a, int b)
     {
         std::vector<int> chain;
         int team = start;
         int colour = a;
-        while (true) {
-            const int match = at_[static_cast<std::size_t>(team)][colour];
-            if (match == noMatch)
-                break;
+        for (int match = at(team, colour); match != noMatch; match = at(team, colour)) {
             chain.push_back(match);
-            team = other(ends[static_cast<std::size_t>(match)], team);
+            team = other(match, team);
             colour = colour == a ? b : a;
         }
+        std::vector<int> was;
         for (int match : chain) {
-            const auto [u, v] = ends[static_cast<std::size_t>(match)];
-            for (int t : {u, v})
-                at_[static_cast<std::size_t>(t)][colourOf[static_cast<std::size_t>(match)]] = noMatch;
+            was.push_back(colourOf_[static_cast<std::size_t>(match)]);
+            unset(match);
         }
-        for (int match : chain) {
-            int& c = colourOf[static_cast<std::size_t>(match)];
-            c = c == a ? b : a;
-            const auto [u, v] = ends[static_cast<std::size_t>(match)];
-            for (int t : {u, v})
-                at_[static_cast<std::size_t>(t)][c] = match;
-        }
+        for (std::size_t i = 0; i < chain.size(); ++i)
+            set(chain[i], was[i] == a ? b : a);
     }
 };
 
@@ -152,21 +209,58 @@ MatchdayAssignment assignMatchdays(const std::vector<ImportedMatch*>& matches, i
     for (int count : played)
         busiest = std::max(busiest, count);
 
-    Colouring colouring(std::max(busiest, 1));
-    for (std::size_t t = 0; t < teamOf.size(); ++t)
-        colouring.addTeam();
-    std::vector<int> colourOf(matches.size(), 0);
+    Colouring colouring(static_cast<int>(teamOf.size()), ends);
+    // No fewer than the busiest team's matches, nor than a matchday of n teams holds (n/2 matches).
+    const std::size_t perMatchday = std::max<std::size_t>(teamOf.size() / 2, 1);
+    const int needed = static_cast<int>((matches.size() + perMatchday - 1) / perMatchday);
+    colouring.setColours(std::min(std::max({busiest, needed, 1}), std::max(room, 1)));
+    // Matches that find no room are placed by evicting others, a bounded number of steps per
+    // colour count; then the season gets one more matchday.
+    constexpr long stepsPerWidth = 50000;
+    std::uint32_t random = 2166136261u;
+    std::vector<int> waiting;
     for (std::size_t i = 0; i < matches.size(); ++i) {
-        const auto [u, v] = ends[i];
-        while (!colouring.place(static_cast<int>(i), u, v, colourOf, ends)) {
-            if (colouring.colours() >= room)
-                return fail(*matches[i], "journée " + std::to_string(maxMatchdays + 1) +
-                                             " : un championnat a au plus 42 journées");
-            colouring.widen();
+        if (colouring.place(static_cast<int>(i)))
+            continue;
+        waiting.push_back(static_cast<int>(i));
+        int tabu = noMatch - 1;
+        for (long steps = 0; !waiting.empty();) {
+            const int match = waiting.back();
+            waiting.pop_back();
+            if (colouring.placeFree(match))
+                continue;
+            if (++steps > stepsPerWidth) {
+                if (colouring.colours() >= room)
+                    return fail(*matches[static_cast<std::size_t>(match)],
+                                "journée " + std::to_string(maxMatchdays + 1) +
+                                    " : un championnat a au plus 42 journées");
+                colouring.widen();
+                steps = 0;
+                waiting.push_back(match);
+                continue;
+            }
+            colouring.placeEvicting(match, tabu, random, waiting);
+            tabu = match;
         }
     }
+    // Matchdays in the order of their first match, so that they follow the dates.
+    std::vector<std::size_t> firstOf(static_cast<std::size_t>(colouring.colours()) + 1, matches.size());
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        std::size_t& first = firstOf[static_cast<std::size_t>(colouring.colourOf(i))];
+        first = std::min(first, i);
+    }
+    std::vector<int> order;
+    for (int c = 1; c <= colouring.colours(); ++c)
+        if (firstOf[static_cast<std::size_t>(c)] < matches.size())
+            order.push_back(c);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return firstOf[static_cast<std::size_t>(a)] < firstOf[static_cast<std::size_t>(b)];
+    });
+    std::vector<int> number(firstOf.size(), 0);
+    for (std::size_t k = 0; k < order.size(); ++k)
+        number[static_cast<std::size_t>(order[k])] = static_cast<int>(k) + 1;
     for (std::size_t i = 0; i < matches.size(); ++i)
-        matches[i]->matchday = first + colourOf[i];
+        matches[i]->matchday = first + number[static_cast<std::size_t>(colouring.colourOf(i))];
     result.ok = true;
     return result;
 }

@@ -251,6 +251,18 @@ SeasonPartsResult selectSeasonParts(ImportedSeason& season, const SeasonPartChoi
             stageLast = std::max(stageLast, m->matchday);
         last[s] = stageLast;
     }
+    // Stages chosen by name leave the matchdays of the others out: the kept ones close up.
+    if (!choice.stages.empty()) {
+        std::vector<int> used(static_cast<std::size_t>(maxMatchdays) + 2, 0);
+        for (const ImportedMatch& m : season.matches)
+            if (kept[static_cast<std::size_t>(m.stage)] && m.matchday >= 1 && m.matchday <= maxMatchdays)
+                used[static_cast<std::size_t>(m.matchday)] = 1;
+        for (std::size_t d = 1; d < used.size(); ++d)
+            used[d] = used[d] != 0 ? used[d - 1] + 1 : used[d - 1];
+        for (ImportedMatch& m : season.matches)
+            if (kept[static_cast<std::size_t>(m.stage)] && m.matchday >= 1 && m.matchday <= maxMatchdays)
+                m.matchday = used[static_cast<std::size_t>(m.matchday)];
+    }
     std::vector<ImportedMatch> matches;
     matches.reserve(season.matches.size());
     for (ImportedMatch& m : season.matches) {

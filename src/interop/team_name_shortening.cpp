@@ -92,6 +92,7 @@ struct Shortened {
     std::string name;
     std::vector<std::string> lostWords; // words the cut removed
     bool fixed = false;                 // from the map or short enough: never changed again
+    bool mapped = false;                // from the map: never changed
 };
 
 Shortened shorten(const std::string& name)
@@ -235,6 +236,7 @@ std::vector<std::string> fitTeamNames(const std::vector<std::string>& originals,
             Shortened fixedName;
             fixedName.name = mapped->second;
             fixedName.fixed = true;
+            fixedName.mapped = true;
             names.push_back(std::move(fixedName));
         } else {
             names.push_back(shorten(transliterateToWindows1252(original)));
@@ -264,6 +266,36 @@ std::vector<std::string> fitTeamNames(const std::vector<std::string>& originals,
             candidate += " " + word.substr(0, 1) + ".";
         if (candidate.size() <= maxName)
             names[i].name = candidate;
+    }
+    // A whole name inside another ("América" and "América Mineiro", "CA Mineiro" inside
+    // "América Mineiro"): the longer one keeps the words that are its own.
+    std::vector<std::size_t> byOriginal(names.size());
+    std::iota(byOriginal.begin(), byOriginal.end(), 0);
+    std::sort(byOriginal.begin(), byOriginal.end(),
+              [&](std::size_t a, std::size_t b) { return originals[a] < originals[b]; });
+    for (std::size_t i : byOriginal) {
+        if (names[i].mapped || !clashesWithOthers(i, names[i].name))
+            continue;
+        const std::string folded = foldName(names[i].name);
+        for (std::size_t j = 0; j < names.size(); ++j) {
+            if (j == i || originals[j] == originals[i])
+                continue;
+            const std::string inner = foldName(names[j].name);
+            if (inner.size() >= folded.size() || folded.find(inner) == std::string::npos)
+                continue;
+            std::vector<std::string> own;
+            const std::vector<std::string> innerWords = wordsOf(inner);
+            for (const std::string& word : wordsOf(names[i].name))
+                if (std::find(innerWords.begin(), innerWords.end(), foldName(word)) == innerWords.end())
+                    own.push_back(word);
+            const std::string candidate = joinedWords(own, own.size());
+            if (!candidate.empty() && !clashesWithOthers(i, candidate)) {
+                names[i].name = candidate;
+                clashing[i] = false;
+                break;
+            }
+            clashing[i] = true;
+        }
     }
     // What still clashes is numbered, in the order of the original names so that the input
     // order does not matter.

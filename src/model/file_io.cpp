@@ -129,7 +129,8 @@ FileContents readFileUpTo(const std::string& path, std::size_t limit)
     return result;
 }
 
-FileContents readStreamUpTo(const std::string& path, std::size_t limit, std::chrono::milliseconds timeout)
+FileContents readStreamUpTo(const std::string& path, std::size_t limit, std::chrono::milliseconds timeout,
+                            const std::function<void()>& waiting)
 {
     FileContents result;
     bool regular = false;
@@ -142,15 +143,24 @@ FileContents readStreamUpTo(const std::string& path, std::size_t limit, std::chr
         return result;
     }
 
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    // The bound is on silence: a writer that keeps giving bytes is read to its end.
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto waitingFrom = std::chrono::steady_clock::now() + timeout / 4;
+    bool told = !waiting;
     char chunk[65536];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto now = std::chrono::steady_clock::now();
+        const auto until = told ? deadline : std::min(deadline, waitingFrom);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
         pollfd wait{fd.get(), POLLIN, 0};
         const int ready = left.count() > 0 ? ::poll(&wait, 1, static_cast<int>(left.count())) : 0;
         if (ready < 0 && errno == EINTR)
             continue;
+        if (ready == 0 && !told) {
+            told = true;
+            waiting();
+            continue;
+        }
         if (ready == 0) {
             result.error = FileReadError::TimedOut;
             result.bytes.clear();
@@ -166,6 +176,8 @@ FileContents readStreamUpTo(const std::string& path, std::size_t limit, std::chr
         }
         if (n == 0)
             return result;
+        told = true; // bytes came: no word about waiting any more
+        deadline = std::chrono::steady_clock::now() + timeout;
         result.bytes.append(chunk, static_cast<std::size_t>(n));
         refuseBeyond(limit, result);
         if (result.error != FileReadError::None)

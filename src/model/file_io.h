@@ -29,9 +29,12 @@ FileContents readWholeFile(const std::string& path, std::size_t maxBytes = stati
 // that a huge file cannot fill the memory.
 FileContents readFileUpTo(const std::string& path, std::size_t limit);
 
-// Like readFileUpTo, but a pipe or a device is read too, until its end, for at most
-// timeout and limit bytes: for a file the user names on purpose (<(printf ...)).
-FileContents readStreamUpTo(const std::string& path, std::size_t limit, std::chrono::milliseconds timeout);
+// Like readFileUpTo, but a pipe or a device is read too, until its end, within limit bytes,
+// for a file the user names on purpose (<(printf ...)): it is TimedOut once timeout passes
+// without a byte (a FIFO nobody writes). waiting, when given, is called once when a quarter
+// of it has passed before the first byte, so that the user hears why nothing happens.
+FileContents readStreamUpTo(const std::string& path, std::size_t limit, std::chrono::milliseconds timeout,
+                            const std::function<void()>& waiting = {});
 
 // Why a file could not be read, naming it; Windows-1252 (the path is taken as UTF-8).
 std::string readFailureText(FileReadError error, const std::string& path);

@@ -15,9 +15,6 @@ namespace scorivel {
 // A larger settings file is taken as unreadable: a real one is a few hundred bytes, and
 // reading an endless device must not fill the memory.
 constexpr std::size_t maxSettingsFileSize = std::size_t{1} << 20;
-// A settings pipe is a printf away from its end; one that says nothing gets its message
-// within a second.
-constexpr std::chrono::milliseconds settingsPipeTimeout{800};
 
 // One line of a profile file without its ending, and the ending as it was ("\r\n", "\n"
 // or nothing on a last line), so that untouched lines are written back byte for byte.

@@ -5,7 +5,6 @@
 #include "scorivel_version.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <optional>
@@ -42,7 +41,6 @@ int main(int argc, char** argv)
         file = scorivel::toNativePath(arguments.at(1));
 
     scorivel::MainWindow window(settings);
-    QApplication::setWindowIcon(window.windowIcon());
     window.start(file);
     window.show();
     QApplication::exec();

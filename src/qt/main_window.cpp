@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
@@ -165,7 +166,6 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     title_ = "Scorivel - [Sans nom]";
     setWindowTitle(fromWindows1252(title_));
-    setWindowIcon(QIcon(QStringLiteral(":/vorelicon.svg")));
     view_ = new ViewArea(*controller_, platform, this);
     view_->setObjectName(QStringLiteral("viewArea"));
     setCentralWidget(view_);
@@ -174,6 +174,9 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
     addZoomMenu();
     addLanguageMenu();
     connect(view_, &ViewArea::zoomShown, this, [this] { showModified(); });
+    // The icon is drawn from its SVG at each size the desktop takes, a good part of the time
+    // before the first paint: it follows the paint instead.
+    connect(view_, &ViewArea::firstPainted, this, &MainWindow::showIcon, Qt::QueuedConnection);
     setAcceptDrops(true);
 }
 
@@ -323,6 +326,14 @@ QAction* MainWindow::commandAction(Command command) const
 QWidget* MainWindow::viewArea() const
 {
     return view_;
+}
+
+void MainWindow::showIcon()
+{
+    const QIcon icon(QStringLiteral(":/vorelicon.svg"));
+    setWindowIcon(icon);
+    // The dialogs' too.
+    QApplication::setWindowIcon(icon);
 }
 
 void MainWindow::setTitle(std::string_view title)

@@ -77,6 +77,7 @@ private:
     // Every menu text again, in the language now chosen, and the view recomputed.
     void retranslate();
     void showModified();
+    void showIcon();
     bool printerInstalled() const;
     void printToPdf();
 

@@ -215,6 +215,8 @@ std::optional<std::string> QtPlatform::chooseFolder(std::string_view title, cons
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Wide enough for the columns of the detailed view.
+    dialog.resize(std::max(dialog.sizeHint().width(), 760), std::max(dialog.sizeHint().height(), 460));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
@@ -225,8 +227,8 @@ std::optional<std::string> QtPlatform::chooseFolder(std::string_view title, cons
 void QtPlatform::showProgress(std::string_view text, int done, int total)
 {
     if (done >= total) {
-        if (progress_)
-            progress_->deleteLater();
+        // Deleted at once: its timer would show it again during the box that follows.
+        delete progress_.data();
         progress_.clear();
         return;
     }

@@ -51,11 +51,19 @@ QFont viewFont()
 QtSurface::QtSurface(QPainter& painter, const QFont& font, Colour background, Colour windowText,
                      int rightEdge)
     : painter_(painter), metrics_(font, painter.device()), background_(background), windowText_(windowText),
-      rightEdge_(rightEdge), digitWidth_(widestDigit(metrics_)), text_(toQColor(windowText)),
-      brush_(toQColor(background)), pen_(toQColor(windowText))
+      rightEdge_(rightEdge), text_(toQColor(windowText)), brush_(toQColor(background)),
+      pen_(toQColor(windowText))
 {
     painter_.setFont(font);
     painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+int QtSurface::digitWidth() const
+{
+    // Measured when first needed: a paint without text never loads the font.
+    if (digitWidth_ < 0)
+        digitWidth_ = widestDigit(metrics_);
+    return digitWidth_;
 }
 
 QtSurface::~QtSurface()
@@ -89,7 +97,7 @@ double QtSurface::widthOf(const QString& text) const
     qsizetype digits = blanks;
     while (digits < text.size() && isDigit(text.at(digits)))
         ++digits;
-    return static_cast<double>(digitWidth_) * static_cast<double>(digits) +
+    return static_cast<double>(digitWidth()) * static_cast<double>(digits) +
            metrics_.horizontalAdvance(text.mid(digits));
 }
 
@@ -110,11 +118,11 @@ void QtSurface::paint(const Text& text, double left, double width)
     // Padding blanks and digits in cells of the widest digit, the rest as the font has it.
     const QString& s = text.text;
     qsizetype i = paddingOf(s);
-    double x = static_cast<double>(digitWidth_) * static_cast<double>(i);
+    double x = static_cast<double>(digitWidth()) * static_cast<double>(i);
     for (; i < s.size() && isDigit(s.at(i)); ++i) {
         const int advance = metrics_.horizontalAdvance(s.at(i));
-        painter_.drawText(QPointF(x + (digitWidth_ - advance) / 2.0, 0), QString(s.at(i)));
-        x += digitWidth_;
+        painter_.drawText(QPointF(x + (digitWidth() - advance) / 2.0, 0), QString(s.at(i)));
+        x += digitWidth();
     }
     if (i < s.size())
         painter_.drawText(QPointF(x, 0), s.mid(i));
@@ -137,7 +145,7 @@ void QtSurface::flush()
         const Text& next = line_[i + 1];
         if (next.x <= line_[i].x || line_[i].x + width[i] <= next.x)
             continue;
-        const double room = next.x + digitWidth_ * paddingOf(next.text) - textGap - line_[i].x;
+        const double room = next.x + digitWidth() * paddingOf(next.text) - textGap - line_[i].x;
         width[i] = std::min(width[i], std::max(room, 1.0));
     }
     if (rightEdge_ > 0 && line_.front().x >= 0) {
@@ -155,7 +163,7 @@ void QtSurface::flush()
             }
             // Still too long: the long texts (names) give up the rest, never a number.
             const double excess = start + (end - start) * scale - limit;
-            const double longText = 4.0 * digitWidth_;
+            const double longText = 4.0 * digitWidth();
             double longWidths = 0;
             for (std::size_t i = 0; i < count; ++i)
                 if (width[i] > longText)

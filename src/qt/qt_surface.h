@@ -57,6 +57,7 @@ private:
         QString text;
         QColor colour;
     };
+    int digitWidth() const;
     int paddingOf(const QString& text) const;
     double widthOf(const QString& text) const;
     void paint(const Text& text, double left, double width);
@@ -66,7 +67,7 @@ private:
     Colour background_;
     Colour windowText_;
     int rightEdge_;
-    int digitWidth_;
+    mutable int digitWidth_ = -1;
     QColor text_;
     QColor brush_;
     QColor pen_;

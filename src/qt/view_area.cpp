@@ -50,6 +50,8 @@ void ViewArea::paintEvent(QPaintEvent*)
         shownPercent_ = zoom_.percent();
         emit zoomShown(shownPercent_);
     }
+    if (paintCount_ == 1)
+        emit firstPainted();
 }
 
 QPoint ViewArea::toArea(int x, int y) const

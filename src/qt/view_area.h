@@ -32,6 +32,8 @@ public:
 signals:
     // The zoom shown changed: by a zoom command or by resizing the window.
     void zoomShown(int percent);
+    // Once, at the end of the first paint.
+    void firstPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -123,10 +124,48 @@ TEST_F(CliFiles, AnExplicitSettingsPipeIsRead)
     EXPECT_EQ(piped.out, plain.out);
     EXPECT_NE(piped.out, runCli(dir.path(), {"trace", season, "overall", "--settings", "/dev/null"}).out);
 
-    // Nothing written into the pipe: the bound ends the wait.
+    // Nothing written into the pipe: the bound ends the wait, with a word while it lasts; an
+    // import waits by the same bound.
     const CliRun silent = runCliWithin(dir.path(), {"export", season, "overall", "--settings", fifo}, 20);
     EXPECT_EQ(silent.exitCode, 1);
-    EXPECT_EQ(silent.err, "Le fichier « " + fifo + " » n'a pas livré ses données à temps.\n");
+    const std::string said = "En attente des données de « " + fifo + " »…\nLe fichier « " + fifo +
+                             " » n'a pas livré ses données à temps.\n";
+    EXPECT_EQ(silent.err, said);
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun import = runCliWithin(dir.path(), {"import", fifo, dir.file("out.vrp")}, 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(import.exitCode, 1);
+    EXPECT_EQ(import.err, said);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.vrp")));
+}
+
+// convert, import and export -o write a championship or an export by one rule: a file is
+// replaced safely, a device or a pipe with a reader is written directly, a pipe without a
+// reader fails at once.
+TEST_F(CliFiles, PipesAndDevicesAreOutputsByOneRule)
+{
+    const std::string fifo = dir.file("out.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::vector<std::string>> commands = {
+        {"convert", season}, {"export", season, "overall", "-o"}, {"export", season, "season", "-o"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0] + " " + command.back());
+        std::vector<std::string> toNull = command;
+        toNull.push_back("/dev/null");
+        EXPECT_EQ(runCliWithin(dir.path(), toNull, 20).exitCode, 0);
+        std::vector<std::string> toFifo = command;
+        toFifo.push_back(fifo);
+        const CliRun refused = runCliWithin(dir.path(), toFifo, 20);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE(refused.err.find(fifo + " » "), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("aucun programme ne lit ce tube."), std::string::npos) << refused.err;
+    }
+    std::string read;
+    std::thread reader([&] { read = test::readFileBytes(fifo); });
+    const CliRun converted = runCliWithin(dir.path(), {"convert", season, fifo}, 20);
+    reader.join();
+    EXPECT_EQ(converted.exitCode, 0) << converted.err;
+    EXPECT_EQ(read, test::readFileBytes(season));
 }
 
 TEST_F(CliFiles, ExportReplacesOrAppendsAsAWhole)

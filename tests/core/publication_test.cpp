@@ -1,6 +1,7 @@
 #include "app/publish_command.h"
 #include "model/text.h"
 #include "season_fixture.h"
+#include "support/recording_platform.h"
 #include "views/pdf_document.h"
 #include "views/season_publication.h"
 
@@ -135,6 +136,34 @@ TEST_F(PublishFolder, AFolderOfOtherFilesAndAMissingParentAreRefused)
     const PublishSummary missing = publishSeason(c, (root / "a" / "b").string(), {});
     EXPECT_NE(windows1252ToUtf8(missing.error).find("n'a pas pu être créé"), std::string::npos);
     EXPECT_NE(publishSeason(c, "", {}).error, "");
+}
+
+// Publier… in the window: a cancelled folder dialog does nothing; a chosen folder is written
+// with its progress and summed up; a refusal is an error box.
+TEST_F(PublishFolder, TheWindowCommandAsksForAFolderAndSaysWhatItWrote)
+{
+    Championship c = makeChampionship({"Lens", "Nantes"}, {{"Lens-Nantes 2-1"}});
+    c.fileName = (root / "saison.vrp").string();
+    RecordingPlatform platform;
+    publishFromWindow(c, platform);
+    ASSERT_EQ(platform.folderStarts, std::vector<std::string>{root.string()});
+    EXPECT_TRUE(platform.messages.empty());
+
+    platform.nextFolders.push_back((root / "site").string());
+    publishFromWindow(c, platform);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(windows1252ToUtf8(platform.messages[0].text).rfind("18 fichiers écrits, 0 inchangé", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(root / "site" / "index.html"));
+    ASSERT_FALSE(platform.progress.empty());
+    EXPECT_EQ(platform.progress.back(), std::make_pair(1, 1));
+
+    std::ofstream(root / "autre.txt") << "x\n";
+    platform.nextFolders.push_back(root.string());
+    publishFromWindow(c, platform);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].icon, MessageIcon::Exclamation);
+    EXPECT_FALSE(std::filesystem::exists(root / "index.html"));
 }
 
 } // namespace

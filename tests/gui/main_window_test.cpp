@@ -189,7 +189,8 @@ void MainWindowTest::startsEmptyWithoutAFile()
     QVERIFY(window_->minimumSize() != window_->maximumSize());
     QCOMPARE(window_->viewArea()->size(), qobject_cast<ViewArea*>(window_->viewArea())->viewSize());
     QCOMPARE(window_->viewArea()->cursor().shape(), Qt::CrossCursor);
-    QVERIFY(!window_->windowIcon().isNull());
+    // The icon follows the first paint.
+    QTRY_VERIFY(!window_->windowIcon().isNull());
 }
 
 void MainWindowTest::startsOnTheFileGiven()
@@ -243,7 +244,8 @@ void MainWindowTest::menuHoldsEveryItem()
     for (QAction* item : fichier->actions())
         items << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(items, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "Enregistrer &sous", "-", "E&xporter",
-                                 "-", "&Imprimer", "-", "&Quitter", "-", QStringLiteral("I&mporter…")}));
+                                 "-", "&Imprimer", QStringLiteral("&Publier…"), "-", "&Quitter", "-",
+                                 QStringLiteral("I&mporter…")}));
     QSet<QChar> letters;
     for (const QString& item : items)
         if (item != QStringLiteral("-"))

@@ -66,4 +66,19 @@ void RecordingPlatform::setBusy(bool busy)
     }
 }
 
+std::optional<std::string> RecordingPlatform::chooseFolder(std::string_view, const std::string& start)
+{
+    folderStarts.push_back(start);
+    if (nextFolders.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = nextFolders.front();
+    nextFolders.pop_front();
+    return answer;
+}
+
+void RecordingPlatform::showProgress(std::string_view, int done, int total)
+{
+    progress.emplace_back(done, total);
+}
+
 } // namespace scorivel

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scorivel {
@@ -33,6 +34,9 @@ public:
     std::deque<std::optional<std::string>> nextSaveNames;
     std::deque<int> nextSaveFilters; // the filter a save dialog closes on; the selected one when empty
     std::deque<std::optional<Colour>> nextColours;
+    std::deque<std::optional<std::string>> nextFolders;
+    std::vector<std::string> folderStarts;     // where each folder dialog opened
+    std::vector<std::pair<int, int>> progress; // done, total
     CalendarDate date{22, 12, 2026};
     ClockTime time{22, 12, 2026, 10, 30, 0};
     Colour textColour = rgb(0, 0, 0);
@@ -50,6 +54,8 @@ public:
     Colour windowBackgroundColour() override { return backgroundColour; }
     void showHelp(int context) override { helpRequests.push_back(context); }
     void setBusy(bool busy) override;
+    std::optional<std::string> chooseFolder(std::string_view title, const std::string& start) override;
+    void showProgress(std::string_view text, int done, int total) override;
 };
 
 } // namespace scorivel
