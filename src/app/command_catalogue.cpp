@@ -120,7 +120,7 @@ const CommandEntry CommandTable::rows[] = {
     {C::PopupHomeTeamInformation, Menu::PopupTeams,     "Domicile",                     false,     Enabling::Always,            Shortcut::None,   &M::popupView},
     {C::PopupAwayTeamInformation, Menu::PopupTeams,     "Extérieur",                    false,     Enabling::Always,            Shortcut::None,   &M::popupView},
     // The team of the selected row is the one these views draw out.
-    popupView(V::PositionsChart,   Menu::Popup, "Evolution du classement", separator),
+    popupView(V::PositionsChart,   Menu::Popup, "Évolution du classement", separator),
     popupView(V::PointsRace,       Menu::Popup, "Course aux points"),
     popupView(V::PositionsGrid,    Menu::Popup, "Grille des positions"),
     popupView(V::Outlook,          Menu::Popup, "Perspectives"),

@@ -7,6 +7,7 @@
 #include "model/file_io.h"
 #include "model/message_text.h"
 #include "model/text.h"
+#include "model/translation.h"
 
 #include <memory>
 
@@ -77,6 +78,17 @@ bool FileCommands::offerToSave(std::string_view question)
         return false;
     }
 }
+
+namespace {
+
+// Nothing closes before an import: the question says what comes next. New and Open keep the
+// question they always asked.
+std::string importQuestion()
+{
+    return tx("Voulez-vous enregistrer les modifications avant d'importer ?");
+}
+
+} // namespace
 
 void FileCommands::newChampionship()
 {
@@ -180,7 +192,7 @@ void FileCommands::saveChampionshipAs()
 
 void FileCommands::importChampionship()
 {
-    if (!offerToSave(w1252("Voulez-vous enregister les modifications avant de fermer ?")))
+    if (!offerToSave(importQuestion()))
         return;
     const auto chosen = ctx_.platform.openFileName(importDialog());
     if (chosen)
@@ -189,7 +201,7 @@ void FileCommands::importChampionship()
 
 void FileCommands::importDroppedFile(const std::string& path)
 {
-    if (offerToSave(w1252("Voulez-vous enregister les modifications avant de fermer ?")))
+    if (offerToSave(importQuestion()))
         importFile(path);
 }
 

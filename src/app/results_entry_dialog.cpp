@@ -4,6 +4,7 @@
 #include "interop/team_name_order.h"
 #include "model/match_text.h"
 #include "model/text.h"
+#include "model/translation.h"
 
 #include <algorithm>
 #include <utility>
@@ -57,13 +58,28 @@ void ResultsEntryDialog::add()
         return;
     }
     if (!matchText_.empty()) {
-        const ParsedMatchLine parsed = parseMatchLine(folded_, matchText_);
+        ParsedMatchLine parsed = parseMatchLine(folded_, matchText_);
+        TypedTeams typed;
+        if (!parsed.accepted()) {
+            // Names typed without their accents or in another case stand for the team
+            // when only one matches.
+            typed = fitTypedTeams(c_, matchText_);
+            if (!typed.line.empty()) {
+                const ParsedMatchLine fitted = parseMatchLine(folded_, typed.line);
+                if (fitted.accepted()) {
+                    parsed = fitted;
+                    matchText_ = typed.line;
+                }
+            }
+        }
         if (parsed.accepted()) {
             LoadedSlot slot{{}, {}, parsed.homeGoals, parsed.awayGoals};
             slot.home = parsed.home;
             slot.away = parsed.away;
             origins_.push_back(slot);
             lines_.push_back(std::exchange(matchText_, std::string()));
+        } else if (!typed.unknown.empty()) {
+            showErrorBox(platform_, tx("Équipe inconnue : %1", {typed.unknown}));
         } else {
             showErrorBox(platform_, "Synthaxe du match incorrecte.");
         }

@@ -180,4 +180,117 @@ int maxMatchdaysFor(int teamCount)
     return std::clamp(limit, 0, maxMatchdays);
 }
 
+namespace {
+
+// The unaccented capitals of the Windows-1252 letters 0xC0 to 0xFF.
+constexpr std::string_view latinUpper[64] = {
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
+    "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "SS",
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
+    "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "Y",
+};
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// The teams whose name folds as the text does.
+std::vector<std::string_view> teamsFolding(const Championship& c, std::string_view typed)
+{
+    std::vector<std::string_view> found;
+    const std::string wanted = foldAccents(typed);
+    if (wanted.empty())
+        return found;
+    for (int t = 1; t <= std::clamp(c.teamCount, 0, maxTeams); ++t)
+        if (foldAccents(c.teams[t].name.view()) == wanted)
+            found.push_back(c.teams[t].name.view());
+    return found;
+}
+
+// A score "2-1" or a forfeit "FF1"/"FF2" (any case).
+bool isResult(std::string_view text)
+{
+    const std::string upper = normalizeMatchText(text);
+    if (upper == "FF1" || upper == "FF2")
+        return true;
+    const std::size_t dash = upper.find('-');
+    return dash != std::string::npos && isGoalCount(upper.substr(0, dash)) &&
+           isGoalCount(upper.substr(dash + 1));
+}
+
+} // namespace
+
+std::string foldAccents(std::string_view text)
+{
+    std::string folded;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 'a' && byte <= 'z')
+            folded += static_cast<char>(byte - 'a' + 'A');
+        else if (byte >= 0xC0)
+            folded += latinUpper[byte - 0xC0];
+        else if (byte == 0x8A || byte == 0x9A)
+            folded += 'S';
+        else if (byte == 0x8E || byte == 0x9E)
+            folded += 'Z';
+        else if (byte == 0x8C || byte == 0x9C)
+            folded += "OE";
+        else if (byte == 0x9F)
+            folded += 'Y';
+        else
+            folded += ch;
+    }
+    return folded;
+}
+
+TypedTeams fitTypedTeams(const Championship& c, std::string_view text)
+{
+    TypedTeams fit;
+    std::string_view names = trimmed(text);
+    std::string_view result;
+    if (const std::size_t blank = names.rfind(' ');
+        blank != std::string_view::npos && isResult(names.substr(blank + 1))) {
+        result = names.substr(blank + 1);
+        names = trimmed(names.substr(0, blank));
+    }
+    if (names.empty())
+        return fit;
+    int fitting = 0;
+    std::string line;
+    // A name may hold a dash itself: every dash is tried as the one between the teams.
+    for (std::size_t dash = names.find('-'); dash != std::string_view::npos;
+         dash = names.find('-', dash + 1)) {
+        // Blanks around the dash stay a fault of syntax, as the grammar has it.
+        const std::string_view home = names.substr(0, dash);
+        const std::string_view away = names.substr(dash + 1);
+        const auto homes = teamsFolding(c, home);
+        const auto aways = teamsFolding(c, away);
+        if (homes.size() == 1 && aways.size() == 1 && homes.front() != aways.front()) {
+            ++fitting;
+            line = std::string(homes.front()) + "-" + std::string(aways.front());
+        } else if (fit.unknown.empty() && !home.empty() && !away.empty()) {
+            if (homes.size() == 1 && aways.empty())
+                fit.unknown = std::string(away);
+            else if (aways.size() == 1 && homes.empty())
+                fit.unknown = std::string(home);
+        }
+    }
+    if (fitting == 1) {
+        fit.line = result.empty() ? line : line + " " + std::string(result);
+        fit.unknown.clear();
+        return fit;
+    }
+    if (fitting == 0 && fit.unknown.empty() && names.find('-') == std::string_view::npos &&
+        teamsFolding(c, names).empty())
+        fit.unknown = std::string(names);
+    if (fitting > 1)
+        fit.unknown.clear();
+    return fit;
+}
+
 } // namespace scorivel

@@ -57,6 +57,19 @@ bool isValidMatchText(const Championship& c, std::string_view text);
 // Decodes an accepted line into slot m of matchday d, keeping the letter case as typed; "" changes nothing.
 void storeMatchText(Championship& c, int d, int m, std::string_view text);
 
+// Letters capitalised and their accents taken off, ligatures spelt out: "Étoile Lyon" and
+// "etoile lyon" fold alike (Windows-1252 in and out).
+std::string foldAccents(std::string_view text);
+
+// A line the grammar refuses, looked at again for its team names.
+struct TypedTeams {
+    std::string line;    // the line with the championship's own spelling of each name, when
+                         // every name typed matches one team only without regard to
+                         // accents and case; "" otherwise
+    std::string unknown; // else a name typed that matches no team, as typed; "" if none
+};
+TypedTeams fitTypedTeams(const Championship& c, std::string_view text);
+
 // The date proposed for a new matchday: "dd-mm-yyyy", or "00-00-0000" outside 1900 to 2099.
 std::string todayDateText(const CalendarDate& date);
 

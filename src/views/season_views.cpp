@@ -9,7 +9,7 @@ namespace scorivel {
 
 std::string positionsChartHeading(const Championship& c)
 {
-    return tx("Evolution du classement%1", {withTitle({}, c.title.str())});
+    return tx("Évolution du classement%1", {withTitle({}, c.title.str())});
 }
 
 std::string pointsRaceHeading(const Championship& c)

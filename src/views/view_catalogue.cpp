@@ -301,7 +301,7 @@ constexpr ViewEntry catalogue[] = {
     // overall standings and the slots.
     {.id = ViewId::PositionsChart,
      .cliName = "positions",
-     .menuText = "&Evolution du classement",
+     .menuText = "&Évolution du classement",
      .heading = positionsChartHeading,
      .paint = paintPositionsChart,
      .writers = writersWith<positionsGridViewTable>(writePositionsGrid),

@@ -114,7 +114,7 @@ TEST_F(CliSeasonViews, ChartsAsSvgPictures)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string svg = test::readFileBytes(out);
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
-    EXPECT_NE(svg.find(">Evolution du classement Coupe d'hiver</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">Évolution du classement Coupe d'hiver</text>"), std::string::npos);
     EXPECT_NE(svg.find("<line "), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
     // The same picture on standard output; as text the chart is the grid of its positions.

@@ -369,7 +369,7 @@ TEST_F(FileCommandsTest, ImportAndDropAskAsNewDoesWhenModified)
     platform.nextAnswers.push_back(MessageAnswer::Cancel);
     controller->command(CommandId::Import);
     EXPECT_EQ(platform.messages.back().text,
-              w1252("Voulez-vous enregister les modifications avant de fermer ?"));
+              w1252("Voulez-vous enregistrer les modifications avant d'importer ?"));
     EXPECT_TRUE(platform.openRequests.empty());
 
     platform.nextAnswers.push_back(MessageAnswer::Cancel);

@@ -170,5 +170,35 @@ TEST(MatchTextGrammar, MaxMatchdaysFollowsTheTeamCount)
         EXPECT_EQ(maxMatchdaysFor(teams), matchdays) << teams;
 }
 
+TEST(FitTypedTeams, NamesWithoutTheirAccentsOrCaseAndUnknownNames)
+{
+    Championship c = teamsChampionship({"Étoile Lyon", "Nantes", "Saint-Étienne", "Paris FC", "PARIS fc"});
+    struct Case {
+        const char* typed; // UTF-8
+        const char* line;  // what the dialog takes instead, "" for nothing
+        const char* unknown;
+    };
+    const Case cases[] = {
+        {"Etoile Lyon-Nantes 2-1", "Étoile Lyon-Nantes 2-1", ""},
+        {"etoile lyon-NANTES ff2", "Étoile Lyon-Nantes ff2", ""},
+        {"saint-etienne-Nantes", "Saint-Étienne-Nantes", ""}, // the dash of a name is tried too
+        {"Nantes-Saint-Etienne 0-0", "Nantes-Saint-Étienne 0-0", ""},
+        {"Etoile Lion-Nantes 2-1", "", "Etoile Lion"},
+        {"Nantes-Lorient 1-1", "", "Lorient"},
+        {"Lorient", "", "Lorient"},
+        {"Nantes-Paris fc 1-0", "", ""},      // two teams fold alike: nothing guessed
+        {"Nantes - Etoile Lyon 1-0", "", ""}, // blanks around the dash: a fault of syntax
+        {"Nantes-Nantes 1-0", "", ""},
+        {"Lorient-Vannes 1-0", "", ""}, // which is the typo cannot be told
+        {"", "", ""},
+    };
+    for (const Case& k : cases) {
+        const TypedTeams fit = fitTypedTeams(c, w1252(k.typed));
+        EXPECT_EQ(fit.line, w1252(k.line)) << k.typed;
+        EXPECT_EQ(fit.unknown, w1252(k.unknown)) << k.typed;
+    }
+    EXPECT_EQ(foldAccents(w1252("Œuvre Ça ß")), "OEUVRE CA SS");
+}
+
 } // namespace
 } // namespace scorivel

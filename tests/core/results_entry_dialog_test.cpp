@@ -140,6 +140,21 @@ TEST(ResultsEntryDialog, AjouterRefusesBadLinesAndEmptyText)
     EXPECT_EQ(dialog.matchText().size(), 40u);
 }
 
+TEST(ResultsEntryDialog, AnUnknownTeamIsNamedAndAnUnaccentedNameFound)
+{
+    RecordingPlatform platform;
+    Championship c = makeChampionship({"Étoile Lyon", "Nantes"});
+    ResultsEntryDialog dialog(platform, c);
+    addLine(dialog, "Etoile Lion-Nantes 2-1");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, w1252("Équipe inconnue : Etoile Lion"));
+    EXPECT_EQ(dialog.matchText(), "Etoile Lion-Nantes 2-1") << "left for correction";
+
+    addLine(dialog, "etoile lyon-nantes 2-1");
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(dialog.resultLines(), std::vector<std::string>{w1252("Étoile Lyon-Nantes 2-1")});
+}
+
 TEST(ResultsEntryDialog, AjouterBeepsOnceTheMatchdayIsFull)
 {
     struct Case {

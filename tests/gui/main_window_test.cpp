@@ -309,7 +309,7 @@ void MainWindowTest::popupMenuOnlyWithResults()
     for (QAction* item : popup->actions())
         titles << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(titles, (QStringList{"Classements", "-", "Résultats", "-", "Informations équipe", "-",
-                                  "Evolution du classement", "Course aux points", "Grille des positions",
+                                  "Évolution du classement", "Course aux points", "Grille des positions",
                                   "Perspectives", "-", "&Pourquoi ce rang ?", "Co&mment ?"}));
     QVERIFY(commands.at(popup->actions().at(4)->menu()->actions().at(1)) ==
             Command(CommandId::PopupHomeTeamInformation));

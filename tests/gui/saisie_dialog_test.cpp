@@ -82,11 +82,12 @@ private slots:
         QVERIFY(match->text().isEmpty());
         QVERIFY(match->hasFocus());
 
-        // A bad line: the error box, and the text waits for correction.
+        // A team the season does not have: the error box names it, and the text waits for
+        // correction.
         QTest::keyClicks(match, "Lens-Paris 1-0");
         click(&dialog, "button190");
         QCOMPARE(platform.messages.size(), std::size_t{1});
-        QCOMPARE(platform.messages[0].text, std::string("Synthaxe du match incorrecte."));
+        QCOMPARE(platform.messages[0].text, std::string("\xC9quipe inconnue : Paris"));
         QCOMPARE(match->text(), QStringLiteral("Lens-Paris 1-0"));
         match->clear();
 
