@@ -128,7 +128,26 @@ Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetings
     if (!outlook.final)
         outlook.problem = remainingMatches(*standings, c, meetingsPerPair, &outlook.matchNames);
 
-    const int safeUpTo = n - outlook.relegationPlaces;
+    // A relegation play-off in the lower half: who can still reach it is not relegated yet,
+    // and who can still fall to it is not safe yet.
+    int safeUpTo = n - outlook.relegationPlaces;
+    int relegatedBelow = safeUpTo;
+    for (const Zone& zone : c.rules.zones) {
+        if (zone.first > n)
+            continue;
+        Zone kept = zone;
+        kept.last = std::min(zone.last, n);
+        outlook.zones.push_back(kept);
+        if (zone.kind == ZoneKind::PlayOff && 2 * zone.first > n && outlook.relegationPlaces > 0) {
+            safeUpTo = std::min(safeUpTo, kept.first - 1);
+            relegatedBelow = std::max(relegatedBelow, kept.last);
+        }
+    }
+    if (outlook.final) {
+        const std::string appui = w1252("Match d'appui");
+        for (const std::string& note : standings->overallMarks.footnotes)
+            outlook.playOffNeeded = outlook.playOffNeeded || note.rfind(appui, 0) == 0;
+    }
     for (int t = 1; t <= n; ++t) {
         OutlookRow& row = outlook.rows[t];
         if (outlook.final) {
@@ -141,9 +160,14 @@ Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetings
             row.bestDecided = bounds.best.decided;
             row.worstDecided = bounds.worst.decided;
         }
+        for (const Zone& zone : outlook.zones)
+            row.zones.push_back(
+                row.bestPosition >= zone.first && row.worstPosition <= zone.last ? ZoneStatus::Certain
+                : row.bestPosition > zone.last || row.worstPosition < zone.first ? ZoneStatus::Impossible
+                                                                                 : ZoneStatus::Possible);
         if (row.worstPosition == 1)
             row.status = OutlookStatus::Champion;
-        else if (outlook.relegationPlaces > 0 && row.bestPosition > safeUpTo)
+        else if (outlook.relegationPlaces > 0 && row.bestPosition > relegatedBelow)
             row.status = OutlookStatus::Relegated;
         else if (outlook.relegationPlaces > 0 && row.worstPosition <= safeUpTo)
             row.status = OutlookStatus::Safe;

@@ -11,6 +11,8 @@
 namespace scorivel {
 
 enum class OutlookStatus { Open, Champion, Relegated, Safe };
+// Whether a team ends in a zone: sure to, sure not to, or either.
+enum class ZoneStatus { Possible, Certain, Impossible };
 
 struct OutlookRow {
     TeamName name;
@@ -23,6 +25,7 @@ struct OutlookRow {
     bool bestDecided = true;
     bool worstDecided = true;
     OutlookStatus status = OutlookStatus::Open;
+    std::vector<ZoneStatus> zones; // one per zone of the outlook
 };
 
 // What is still possible for each team, in standings order.
@@ -37,6 +40,9 @@ struct Outlook {
     std::array<TeamPlaceBounds, maxTeams + 1> bounds{};
     // Text of each match left, as "Home-Away".
     std::vector<std::string> matchNames;
+    std::vector<Zone> zones; // the rules' zones, places kept within the table
+    // Every match is played but the standings call for a deciding match.
+    bool playOffNeeded = false;
 
     bool anyUndecided() const;
 };

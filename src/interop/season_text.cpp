@@ -158,6 +158,7 @@ private:
     bool teamsSeen_ = false;
     bool rulesSeen_ = false;
     bool relegationSeen_ = false;
+    bool zoneSeen_ = false;
     std::optional<std::string> favourite_;
     int favouriteLine_ = 0;
     bool inMatchdays_ = false;
@@ -188,7 +189,7 @@ private:
         if (utf8.substr(0, 8) == "matchday" && (utf8.size() == 8 || utf8[8] == ' '))
             return startMatchday(number, std::string_view(line).substr(8));
         for (std::string_view key :
-             {"title", "points", "teams", "favourite", "rules", "deduction", "relegation"}) {
+             {"title", "points", "teams", "favourite", "rules", "deduction", "relegation", "zone"}) {
             if (auto value = headerValue(line, key)) {
                 // The title is joined to the headings as typed: only the one space after the colon goes.
                 if (key == "title")
@@ -201,7 +202,8 @@ private:
         if (!inMatchdays_)
             return fail(
                 number,
-                "expected title:, points:, teams:, favourite:, rules:, deduction:, relegation: or matchday");
+                "expected title:, points:, teams:, favourite:, rules:, deduction:, relegation:, zone: or "
+                "matchday");
         return readMatch(number, line, utf8);
     }
 
@@ -252,6 +254,8 @@ private:
             return readRules(number, value);
         if (key == "deduction")
             return readDeduction(number, value);
+        if (key == "zone")
+            return readZone(number, value);
         if (key == "relegation") {
             if (relegationSeen_)
                 return fail(number, "relegation: given twice");
@@ -308,12 +312,9 @@ private:
                 names += (names.empty() ? "" : ", ") + std::string(info.name);
             return fail(number, "unknown rules '" + windows1252ToUtf8(value) + "' (" + names + ")");
         }
-        // Deductions given before keep their place.
-        std::vector<PointsDeduction> deductions = std::move(c_.rules.deductions);
-        const int relegation = c_.rules.relegationPlaces;
-        c_.rules = rulesFromPreset(preset->preset);
-        c_.rules.deductions = std::move(deductions);
-        c_.rules.relegationPlaces = relegation;
+        // Deductions, relegation places and zones given before keep their place; without
+        // either of the last two the preset's count.
+        applyRulesPreset(c_.rules, preset->preset);
         rulesSeen_ = true;
         return true;
     }
@@ -347,8 +348,35 @@ private:
         }
         rules.deductions = std::move(c_.rules.deductions);
         rules.relegationPlaces = c_.rules.relegationPlaces;
+        rules.zones = std::move(c_.rules.zones);
         c_.rules = std::move(rules);
         rulesSeen_ = true;
+        return true;
+    }
+
+    // zone: NAME : FIRST[-LAST]; the name "barrage" makes play-off places.
+    bool readZone(int number, std::string_view value)
+    {
+        constexpr std::string_view usage = "zone: needs NAME : FIRST[-LAST], places 1 to 22";
+        const std::size_t colon = value.rfind(':');
+        if (colon == std::string_view::npos)
+            return fail(number, std::string(usage));
+        const std::string_view name = trimmed(value.substr(0, colon));
+        const std::string_view places = trimmed(value.substr(colon + 1));
+        const std::size_t dash = places.find('-');
+        const auto first = smallNumber(trimmed(places.substr(0, dash)), maxTeams);
+        const auto last =
+            dash == std::string_view::npos ? first : smallNumber(trimmed(places.substr(dash + 1)), maxTeams);
+        if (name.empty() || name.size() > maxZoneName || !first || !last || *first < 1 || *last < *first)
+            return fail(number, std::string(usage));
+        if (static_cast<int>(c_.rules.zones.size()) >= maxZones)
+            return fail(number, "zone: at most 8 zones");
+        if (!zoneSeen_)
+            c_.rules.zones.clear(); // the text's own zones replace a preset's
+        zoneSeen_ = true;
+        const bool playOff = namesEqual(name, playOffZoneName);
+        c_.rules.zones.push_back(
+            {std::string(name), *first, *last, playOff ? ZoneKind::PlayOff : ZoneKind::Named});
         return true;
     }
 
@@ -533,6 +561,14 @@ std::string writeRules(const Championship& c, std::string& out)
     }
     if (rules.relegationPlaces >= 0)
         out += "relegation: " + std::to_string(rules.relegationPlaces) + "\n";
+    for (const Zone& zone : rules.zones) {
+        if (zone.name.find(':') != std::string::npos || zone.name != trimmed(zone.name) ||
+            zone.name.empty() || (zone.kind == ZoneKind::PlayOff) != namesEqual(zone.name, playOffZoneName))
+            return "la zone « " + windows1252ToUtf8(zone.name) +
+                   " », qu'un texte de saison ne sait pas écrire";
+        out += "zone: " + windows1252ToUtf8(zone.name) + " : " + std::to_string(zone.first) +
+               (zone.last != zone.first ? "-" + std::to_string(zone.last) : "") + "\n";
+    }
     for (const PointsDeduction& deduction : rules.deductions) {
         const std::string_view team = deduction.team.view();
         bool isTeam = false;

@@ -185,12 +185,25 @@ std::optional<RulesPreset> presetFromCode(int code)
     return std::nullopt;
 }
 
+PresetPlaces presetPlaces(RulesPreset preset)
+{
+    // Two go down and 16th plays a play-off against the second division's third.
+    if (preset == RulesPreset::Bundesliga || preset == RulesPreset::Ligue1From2023 ||
+        preset == RulesPreset::Ligue1From2025)
+        return {2, {{std::string(playOffZoneName), 16, 16, ZoneKind::PlayOff}}};
+    return {};
+}
+
 CompetitionRules rulesFromPreset(RulesPreset preset)
 {
     CompetitionRules rules;
     rules.preset = preset;
-    if (preset != RulesPreset::Custom)
+    if (preset != RulesPreset::Custom) {
         rules.forfeit = presetInfo(preset).forfeit;
+        PresetPlaces places = presetPlaces(preset);
+        rules.relegationPlaces = places.relegationPlaces;
+        rules.zones = std::move(places.zones);
+    }
     return rules;
 }
 
@@ -198,7 +211,10 @@ void applyRulesPreset(CompetitionRules& rules, RulesPreset preset)
 {
     CompetitionRules replaced = rulesFromPreset(preset);
     replaced.deductions = std::move(rules.deductions);
-    replaced.relegationPlaces = rules.relegationPlaces;
+    if (rules.relegationPlaces >= 0 || !rules.zones.empty()) {
+        replaced.relegationPlaces = rules.relegationPlaces;
+        replaced.zones = std::move(rules.zones);
+    }
     rules = std::move(replaced);
 }
 

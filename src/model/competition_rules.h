@@ -101,6 +101,25 @@ enum class RulesPreset : std::uint8_t {
     Custom = 11, // the order is the rules' own
 };
 
+// Places of the final table that mean something beyond the title and relegation: a zone the
+// user names ("Europe" 1-4) or a play-off place ("barrage" 16). The kinds are stored in the
+// extension block: never renumber them.
+enum class ZoneKind : std::uint8_t { Named = 1, PlayOff = 2 };
+
+struct Zone {
+    std::string name; // Windows-1252
+    int first = 1;
+    int last = 1;
+    ZoneKind kind = ZoneKind::Named;
+
+    bool operator==(const Zone&) const = default;
+};
+
+inline constexpr int maxZones = 8;
+inline constexpr std::size_t maxZoneName = 30;
+// The name that makes a zone of a season text a play-off place.
+inline constexpr std::string_view playOffZoneName = "barrage";
+
 struct RulesPresetInfo {
     RulesPreset preset;
     std::string_view name;        // as typed on the command line and in season texts
@@ -108,6 +127,14 @@ struct RulesPresetInfo {
     TieBreakOrder order;
     ForfeitScale forfeit;
 };
+
+// The competition's own places that a preset brings: relegation (-1: the default rule) and
+// zones.
+struct PresetPlaces {
+    int relegationPlaces = -1;
+    std::vector<Zone> zones;
+};
+PresetPlaces presetPlaces(RulesPreset preset);
 
 // Every preset but Custom, in the order the lists show them.
 const std::vector<RulesPresetInfo>& rulesPresets();
@@ -122,16 +149,17 @@ struct CompetitionRules {
     ForfeitScale forfeit;
     int relegationPlaces = -1; // -1: 3 with 18 teams or more, else 0
     std::vector<PointsDeduction> deductions;
+    std::vector<Zone> zones; // in the order given
 
     bool operator==(const CompetitionRules&) const = default;
     // Today's rules: nothing that the third-generation file cannot hold.
     bool isDefault() const { return *this == CompetitionRules{}; }
 };
 
-// The rules as a preset sets them: its order and its forfeit scale.
+// The rules as a preset sets them: its order, its forfeit scale, its places.
 CompetitionRules rulesFromPreset(RulesPreset preset);
 // The preset's order and forfeit scale in place of the season's; its own facts stay: the
-// deductions and the relegation places.
+// deductions, and the relegation places and zones when it has either (else the preset's).
 void applyRulesPreset(CompetitionRules& rules, RulesPreset preset);
 const TieBreakOrder& tieBreakOrderOf(const CompetitionRules& rules);
 int relegationPlacesOf(const CompetitionRules& rules, int teamCount);

@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view rulesTag = "RGLE";
 constexpr int rulesVersion = 1;
 constexpr std::string_view historyTag = "HIST";
+constexpr std::string_view zonesTag = "ZONE";
+constexpr int zonesVersion = 1;
 constexpr int historyVersion = 1;
 // The first and last records of a block this program writes. Without them a block cut at a
 // record boundary reads as a whole shorter one; an older Scorivel keeps both as a newer
@@ -174,6 +176,53 @@ std::optional<CompetitionRules> readRulesRecord(std::string_view payload)
     return rules;
 }
 
+// Count, then per zone: kind, first and last place, name length, name.
+std::optional<std::vector<Zone>> readZonesRecord(std::string_view payload)
+{
+    PayloadReader in(payload);
+    const auto count = in.byte();
+    if (!count || *count > maxZones)
+        return std::nullopt;
+    std::vector<Zone> zones;
+    for (int i = 0; i < *count; ++i) {
+        const auto kind = in.byte();
+        const auto first = in.byte();
+        const auto last = in.byte();
+        const auto length = in.byte();
+        if (!kind || !first || !last || !length ||
+            (*kind != static_cast<int>(ZoneKind::Named) && *kind != static_cast<int>(ZoneKind::PlayOff)) ||
+            *first < 1 || *last < *first || *last > maxTeams ||
+            static_cast<std::size_t>(*length) > maxZoneName)
+            return std::nullopt;
+        const auto name = in.take(static_cast<std::size_t>(*length));
+        if (!name || name->find('\0') != std::string_view::npos)
+            return std::nullopt;
+        zones.push_back({std::string(*name), *first, *last, static_cast<ZoneKind>(*kind)});
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    return zones;
+}
+
+std::string zonesRecordPayload(const std::vector<Zone>& zones)
+{
+    std::string out;
+    const int count = std::min(static_cast<int>(zones.size()), maxZones);
+    putByte(out, count);
+    for (int i = 0; i < count; ++i) {
+        const Zone& zone = zones[static_cast<std::size_t>(i)];
+        std::string name = zone.name.substr(0, maxZoneName);
+        std::replace(name.begin(), name.end(), '\0', ' ');
+        const int first = std::clamp(zone.first, 1, maxTeams);
+        putByte(out, static_cast<int>(zone.kind));
+        putByte(out, first);
+        putByte(out, std::clamp(zone.last, first, maxTeams));
+        putByte(out, static_cast<int>(name.size()));
+        out.append(name);
+    }
+    return out;
+}
+
 std::string rulesRecordPayload(const CompetitionRules& rules)
 {
     std::string out;
@@ -255,6 +304,7 @@ ExtensionContents readExtensionBlock(std::string_view bytes)
     bool opened = false;
     bool closed = false;
     std::size_t keptSize = 0;
+    std::vector<Zone> zones; // the rules record, before or after, leaves them
     while (!bytes.empty()) {
         if (bytes.size() < recordHeaderSize + checksumSize) {
             damaged = true;
@@ -284,7 +334,7 @@ ExtensionContents readExtensionBlock(std::string_view bytes)
             closed = true;
             continue;
         }
-        const bool knownTag = tag == rulesTag || tag == historyTag;
+        const bool knownTag = tag == rulesTag || tag == historyTag || tag == zonesTag;
         if (!knownTag) {
             const std::size_t size = record.size() + checksumSize;
             if (keptSize + size <= maxKeptUnknownRecordsSize) {
@@ -298,6 +348,11 @@ ExtensionContents readExtensionBlock(std::string_view bytes)
                 contents.rules = std::move(*rules);
             else
                 damaged = true;
+        } else if (tag == zonesTag && version == zonesVersion) {
+            if (auto read = readZonesRecord(payload))
+                zones = std::move(*read);
+            else
+                damaged = true;
         } else if (tag == historyTag && version == historyVersion) {
             if (auto history = decodeChangeHistory(payload))
                 contents.history = std::move(*history);
@@ -309,6 +364,7 @@ ExtensionContents readExtensionBlock(std::string_view bytes)
             unknown = true;
         }
     }
+    contents.rules.zones = std::move(zones);
     if (damaged || (opened && !closed))
         contents.notice = damagedNotice();
     else if (unknown)
@@ -325,6 +381,8 @@ std::string extensionBlockOf(const CompetitionRules& rules, const ChangeHistory&
     appendRecord(block, openingTag, framingVersion, {});
     if (!rules.isDefault())
         appendRecord(block, rulesTag, rulesVersion, rulesRecordPayload(rules));
+    if (!rules.zones.empty())
+        appendRecord(block, zonesTag, zonesVersion, zonesRecordPayload(rules.zones));
     if (!history.empty())
         appendRecord(block, historyTag, historyVersion, encodeChangeHistory(history));
     for (const std::string& record : unknownRecords)

@@ -224,10 +224,35 @@ std::string placesText(const OutlookRow& row)
     return tx("%1 à %2", {std::to_string(row.bestPosition), std::to_string(row.worstPosition)}) + mark;
 }
 
+std::string zoneLabel(const Zone& zone)
+{
+    std::string name = zone.name;
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    if (zone.first == zone.last)
+        return tx("%1 (place %2)", {name, std::to_string(zone.first)});
+    return tx("%1 (places %2 à %3)", {name, std::to_string(zone.first), std::to_string(zone.last)});
+}
+
+std::string zoneStatusText(ZoneStatus status)
+{
+    switch (status) {
+    case ZoneStatus::Certain:
+        return tx("assuré");
+    case ZoneStatus::Impossible:
+        return tx("hors d'atteinte");
+    case ZoneStatus::Possible:
+        break;
+    }
+    return tx("possible");
+}
+
 std::vector<std::string> outlookNotes(const Outlook& outlook)
 {
     std::vector<std::string> notes;
-    if (outlook.final)
+    if (outlook.final && outlook.playOffNeeded)
+        notes.push_back(tx("Tous les matchs sont joués, mais un match d'appui reste à jouer."));
+    else if (outlook.final)
         notes.push_back(tx("Tous les matchs sont joués : chaque place est définitive."));
     else
         notes.push_back(tx("Les égalités de points ne sont pas comptées dans les certitudes."));
@@ -240,6 +265,20 @@ std::vector<std::string> outlookNotes(const Outlook& outlook)
         notes.push_back(
             tx(outlook.relegationPlaces > 1 ? "%1 places de relégation." : "%1 place de relégation.",
                {std::to_string(outlook.relegationPlaces)}));
+    for (std::size_t z = 0; z < outlook.zones.size(); ++z) {
+        std::string sure;
+        std::string out;
+        for (int t = 1; t <= outlook.teamCount; ++t) {
+            const OutlookRow& row = outlook.rows[t];
+            const ZoneStatus status = z < row.zones.size() ? row.zones[z] : ZoneStatus::Possible;
+            std::string& list = status == ZoneStatus::Certain ? sure : out;
+            if (status != ZoneStatus::Possible)
+                list += (list.empty() ? "" : ", ") + std::string(row.name.view());
+        }
+        notes.push_back(tx("%1 : assurés : %2 ; hors d'atteinte : %3.",
+                           {zoneLabel(outlook.zones[z]), sure.empty() ? tx("aucun") : sure,
+                            out.empty() ? tx("aucun") : out}));
+    }
     return notes;
 }
 

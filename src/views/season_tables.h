@@ -32,6 +32,9 @@ bool writePointsGrid(ByteSink& out, const Championship& c, const std::string& he
 std::string outlookStatusText(OutlookStatus status);
 // "1 à 4", or "3" once the place is certain.
 std::string placesText(const OutlookRow& row);
+// "Europe (places 1 à 4)", "Barrage (place 16)"; "assuré", "hors d'atteinte", "possible".
+std::string zoneLabel(const Zone& zone);
+std::string zoneStatusText(ZoneStatus status);
 // The notes under the outlook table.
 std::vector<std::string> outlookNotes(const Outlook& outlook);
 void paintOutlook(Surface& surface, const Championship& c, const std::string& heading);

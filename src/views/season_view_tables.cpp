@@ -68,8 +68,14 @@ ViewTable outlookViewTable(const Championship& c, const std::string& heading)
                               TableValue::integerOf(row.bestPosition),
                               TableValue::integerOf(row.worstPosition),
                               status.empty() ? TableValue::none() : TableValue::textOf(status)});
+        for (const ZoneStatus zone : row.zones)
+            table.rows.back().push_back(TableValue::textOf(zoneStatusText(zone)));
         table.favouriteRows.push_back(isFavouriteTeam(c, row.name.view()));
     }
+    // A column per zone, only for seasons that name some.
+    for (std::size_t z = 0; z < outlook.zones.size(); ++z)
+        table.columns.push_back(
+            {"zone" + std::to_string(z + 1), windows1252ToUtf8(zoneLabel(outlook.zones[z]))});
     table.addField("placesDeRelegation", "Places de relégation",
                    TableValue::integerOf(outlook.relegationPlaces));
     table.addField("definitif", "Classement définitif", TableValue::integerOf(outlook.final ? 1 : 0));

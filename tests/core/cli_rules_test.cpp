@@ -127,7 +127,10 @@ TEST_F(CliRules, RulesOverrideTheFileForOneRun)
 TEST_F(CliRules, ADamagedBlockIsReportedAndTheSeasonStillExports)
 {
     std::string bytes = test::readFileBytes(vrp);
-    const std::size_t rulesChecksum = bytes.size() - 13 - 1; // before the closing record
+    // The rules record's checksum comes before the zones record (the preset's play-off place).
+    const std::size_t zones = bytes.rfind("ZONE");
+    ASSERT_NE(zones, std::string::npos);
+    const std::size_t rulesChecksum = zones - 1;
     bytes[rulesChecksum] = static_cast<char>(bytes[rulesChecksum] ^ 0x10);
     test::writeFileBytes(vrp, bytes);
     const CliRun exported = run({"export", vrp, "overall"});
