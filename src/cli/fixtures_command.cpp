@@ -30,13 +30,9 @@ int refuse(const Refusal& r)
     return 2;
 }
 
-std::string trimmed(std::string_view text)
+std::string trimmedWord(std::string_view text)
 {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(trimmed(text, " \t\r\n"));
 }
 
 std::string folded(std::string_view name)
@@ -49,7 +45,7 @@ std::string folded(std::string_view name)
 
 std::optional<int> number(std::string_view text, int lowest, int highest)
 {
-    const std::string t = trimmed(text);
+    const std::string t = trimmedWord(text);
     if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     const int v = std::stoi(t);
@@ -144,7 +140,7 @@ std::optional<Refusal> readTeams(const FixturesOptions& o, FixturesPlan& plan)
         }
     }
     for (const std::string& word : words) {
-        const std::string name = w1252(trimmed(word));
+        const std::string name = w1252(trimmedWord(word));
         if (name.empty())
             continue;
         if (name.size() > TeamName::capacity)
@@ -162,7 +158,7 @@ std::optional<Refusal> readTeams(const FixturesOptions& o, FixturesPlan& plan)
 
 std::optional<int> teamNamed(const FixturesPlan& plan, std::string_view utf8)
 {
-    const std::string name = folded(w1252(trimmed(utf8)));
+    const std::string name = folded(w1252(trimmedWord(utf8)));
     for (std::size_t t = 0; t < plan.names.size(); ++t)
         if (folded(plan.names[t]) == name)
             return static_cast<int>(t);
@@ -171,7 +167,7 @@ std::optional<int> teamNamed(const FixturesPlan& plan, std::string_view utf8)
 
 std::string unknownTeam(std::string_view utf8)
 {
-    return w1252("équipe inconnue : ") + w1252(trimmed(utf8));
+    return w1252("équipe inconnue : ") + w1252(trimmedWord(utf8));
 }
 
 std::optional<Refusal> readConstraints(const FixturesOptions& o, FixturesPlan& plan)
@@ -231,7 +227,7 @@ std::optional<Refusal> readConstraints(const FixturesOptions& o, FixturesPlan& p
         r.awayWishes.push_back({*team, *day});
     }
     if (o.seed) {
-        const std::string t = trimmed(*o.seed);
+        const std::string t = trimmedWord(*o.seed);
         if (t.empty() || t.size() > 19 || t.find_first_not_of("0123456789") != std::string::npos)
             return Refusal{"--seed", w1252("nombre attendu : ") + w1252(*o.seed)};
         r.seed = std::stoull(t);
@@ -242,7 +238,7 @@ std::optional<Refusal> readConstraints(const FixturesOptions& o, FixturesPlan& p
 std::optional<Refusal> readDates(const FixturesOptions& o, FixturesPlan& plan)
 {
     if (o.start) {
-        plan.dates.start = parseFixtureDate(trimmed(*o.start));
+        plan.dates.start = parseFixtureDate(trimmedWord(*o.start));
         if (!plan.dates.start)
             return Refusal{"--start", w1252("date JJ-MM-AAAA qui existe attendue : ") + w1252(*o.start)};
     }
@@ -253,7 +249,7 @@ std::optional<Refusal> readDates(const FixturesOptions& o, FixturesPlan& plan)
         plan.dates.every = *every;
     }
     for (const std::string& text : o.skip) {
-        const auto day = parseFixtureDate(trimmed(text));
+        const auto day = parseFixtureDate(trimmedWord(text));
         if (!day)
             return Refusal{"--skip", w1252("date JJ-MM-AAAA qui existe attendue : ") + w1252(text)};
         plan.dates.skipped.push_back(*day);

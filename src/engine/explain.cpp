@@ -144,9 +144,8 @@ std::vector<TieBoundary> standingsBoundaries(const Championship& c, const TeamTa
     return boundaries;
 }
 
-std::string explainBoundary(const Championship& c, const TeamTable& rows, int p, const TieBoundary& boundary)
+std::string explainBoundary(const TeamTable& rows, int p, const TieBoundary& boundary)
 {
-    (void)c;
     const std::string a = rows[p].name.str();
     const std::string b = rows[p + 1].name.str();
     std::string text = a + (boundary.sharedPlace ? " et " : " devant ") + b + " : " +
@@ -181,7 +180,7 @@ std::vector<std::string> explainStandings(const Championship& c, const TeamTable
     std::vector<std::string> lines;
     for (int p = 1; p + 1 <= rowCount(c) && p < static_cast<int>(boundaries.size()); ++p)
         if (boundaries[static_cast<std::size_t>(p)].levelOnPoints)
-            lines.push_back(explainBoundary(c, rows, p, boundaries[static_cast<std::size_t>(p)]));
+            lines.push_back(explainBoundary(rows, p, boundaries[static_cast<std::size_t>(p)]));
     return lines;
 }
 
@@ -195,11 +194,11 @@ std::string explainRow(const Championship& c, const TeamTable& rows, int p, bool
     std::string text;
     // Every neighbour level on points, upwards and downwards, nearest first.
     for (int q = p - 1; q >= 1 && boundaries[static_cast<std::size_t>(q)].levelOnPoints; --q)
-        text = explainBoundary(c, rows, q, boundaries[static_cast<std::size_t>(q)]) +
+        text = explainBoundary(rows, q, boundaries[static_cast<std::size_t>(q)]) +
                (text.empty() ? "" : "\n") + text;
     for (int q = p; q < n && boundaries[static_cast<std::size_t>(q)].levelOnPoints; ++q)
         text +=
-            (text.empty() ? "" : "\n") + explainBoundary(c, rows, q, boundaries[static_cast<std::size_t>(q)]);
+            (text.empty() ? "" : "\n") + explainBoundary(rows, q, boundaries[static_cast<std::size_t>(q)]);
     if (text.empty())
         text = rows[p].name.str() + w1252(" n'est à égalité de points avec aucune équipe voisine.");
     return text;

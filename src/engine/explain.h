@@ -15,7 +15,7 @@ std::vector<TieBoundary> standingsBoundaries(const Championship& c, const TeamTa
 
 // "Metz devant Lorient : 29 points chacun, ... ; confrontations directes : Metz 4 points,
 // Lorient 1." for rows p and p + 1 (Windows-1252).
-std::string explainBoundary(const Championship& c, const TeamTable& rows, int p, const TieBoundary& boundary);
+std::string explainBoundary(const TeamTable& rows, int p, const TieBoundary& boundary);
 
 // One line for every two adjacent rows that points alone do not separate, in order.
 std::vector<std::string> explainStandings(const Championship& c, const TeamTable& rows,

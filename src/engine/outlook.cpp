@@ -91,11 +91,6 @@ PlaceProblem remainingMatches(const Championship& standings, const Championship&
     return p;
 }
 
-int defaultRelegationPlaces(int teamCount)
-{
-    return teamCount >= 18 ? 3 : 0;
-}
-
 int seasonMatchesPerTeam(int teamCount, int meetingsPerPair)
 {
     return teamCount < 2 ? 0 : meetingsPerPair * (teamCount - 1);

@@ -47,9 +47,6 @@ struct Outlook {
     bool anyUndecided() const;
 };
 
-// 3 with 18 teams or more, none below.
-int defaultRelegationPlaces(int teamCount);
-
 // The matches a team plays in the whole season when each pair of teams meets
 // meetingsPerPair times: the season is taken to be that long even before its later
 // matchdays are entered.

@@ -19,13 +19,10 @@ std::string decimal(int value)
     return std::to_string(value);
 }
 
-std::string_view trimmed(std::string_view text)
+// A line may end in CR LF.
+std::string_view trimmedLine(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
+    return trimmedStart(trimmedEnd(text, " \t\r"));
 }
 
 } // namespace
@@ -114,13 +111,13 @@ WhatIfText parseWhatIfText(std::string_view utf8)
     };
     while (!utf8.empty() || number == 0) {
         const std::size_t end = utf8.find('\n');
-        const std::string_view line = trimmed(utf8.substr(0, end));
+        const std::string_view line = trimmedLine(utf8.substr(0, end));
         utf8 = end == std::string_view::npos ? std::string_view{} : utf8.substr(end + 1);
         ++number;
         if (line.empty() || line.front() == '#')
             continue;
         if (line.substr(0, 9) == "matchday " || line == "matchday") {
-            std::string_view rest = trimmed(line.substr(std::min<std::size_t>(line.size(), 9)));
+            std::string_view rest = trimmedLine(line.substr(std::min<std::size_t>(line.size(), 9)));
             const std::size_t blank = rest.find(' ');
             const std::string_view digits = rest.substr(0, blank);
             const auto value = digits.size() <= 2 && !digits.empty() &&
@@ -131,7 +128,7 @@ WhatIfText parseWhatIfText(std::string_view utf8)
             if (!value || *value < 1 || *value > maxMatchdays)
                 return fail("« matchday N » attendu, N de 1 à 42");
             matchday = *value;
-            date = blank == std::string_view::npos ? std::string{} : w1252(trimmed(rest.substr(blank)));
+            date = blank == std::string_view::npos ? std::string{} : w1252(trimmedLine(rest.substr(blank)));
             if (date.size() > DateText::capacity)
                 return fail("la date a plus de 10 caractères");
             continue;

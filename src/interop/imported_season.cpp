@@ -1,5 +1,7 @@
 #include "interop/imported_season.h"
 
+#include "model/text.h"
+
 #include <array>
 #include <cstdio>
 
@@ -72,12 +74,7 @@ int digitsValue(std::string_view text)
 
 std::string_view trimmedField(std::string_view text)
 {
-    auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return trimmed(text, " \t\r");
 }
 
 std::string_view withoutByteOrderMark(std::string_view text)

@@ -14,15 +14,6 @@ namespace {
 constexpr std::size_t maxTitleLength = 60;
 constexpr std::size_t maxMatchLineLength = 40;
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The value of "key: value" when the line starts with the key.
 std::optional<std::string_view> headerValue(std::string_view line, std::string_view key)
 {

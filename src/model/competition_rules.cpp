@@ -128,11 +128,6 @@ bool isMiniLeagueCriterion(TieCriterion criterion)
            criterion == C::MiniLeagueGoals || criterion == C::MiniLeagueAwayGoals;
 }
 
-bool isHeadToHeadCriterion(TieCriterion criterion)
-{
-    return criterion == C::HeadToHead || isMiniLeagueCriterion(criterion);
-}
-
 std::string_view criterionSlug(TieCriterion criterion)
 {
     const CriterionNames* names = namesOf(criterion);

@@ -30,7 +30,6 @@ enum class TieCriterion : std::uint8_t {
 inline constexpr int lastTieCriterion = 13;
 
 bool isMiniLeagueCriterion(TieCriterion criterion);
-bool isHeadToHeadCriterion(TieCriterion criterion); // pairwise or mini-league
 // A short ASCII name for texts and the command line ("goal-difference"), and the French
 // label shown to the user (Windows-1252).
 std::string_view criterionSlug(TieCriterion criterion);

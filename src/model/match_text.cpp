@@ -190,15 +190,6 @@ constexpr std::string_view latinUpper[64] = {
     "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "Y",
 };
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 // The teams whose name folds as the text does.
 std::vector<std::string_view> teamsFolding(const Championship& c, std::string_view typed)
 {
@@ -251,12 +242,12 @@ std::string foldAccents(std::string_view text)
 TypedTeams fitTypedTeams(const Championship& c, std::string_view text)
 {
     TypedTeams fit;
-    std::string_view names = trimmed(text);
+    std::string_view names = trimmed(text, " ");
     std::string_view result;
     if (const std::size_t blank = names.rfind(' ');
         blank != std::string_view::npos && isResult(names.substr(blank + 1))) {
         result = names.substr(blank + 1);
-        names = trimmed(names.substr(0, blank));
+        names = trimmed(names.substr(0, blank), " ");
     }
     if (names.empty())
         return fit;

@@ -19,15 +19,6 @@ bool isBlank(char ch)
     return ch == ' ' || ch == '\t';
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 using Line = ProfileLine;
 
 std::vector<Line> splitLines(std::string_view bytes)

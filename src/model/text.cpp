@@ -5,6 +5,23 @@
 
 namespace scorivel {
 
+std::string_view trimmedStart(std::string_view text, std::string_view blanks)
+{
+    const std::size_t first = text.find_first_not_of(blanks);
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+std::string_view trimmedEnd(std::string_view text, std::string_view blanks)
+{
+    const std::size_t last = text.find_last_not_of(blanks);
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+std::string_view trimmed(std::string_view text, std::string_view blanks)
+{
+    return trimmedStart(trimmedEnd(text, blanks), blanks);
+}
+
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F; 0 marks the five unassigned bytes.

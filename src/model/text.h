@@ -12,6 +12,11 @@ namespace scorivel {
 std::string foldName(std::string_view name);
 bool namesEqual(std::string_view a, std::string_view b);
 
+// The text without the blank bytes (by default spaces and tabs) at its start, its end or both.
+std::string_view trimmedStart(std::string_view text, std::string_view blanks = " \t");
+std::string_view trimmedEnd(std::string_view text, std::string_view blanks = " \t");
+std::string_view trimmed(std::string_view text, std::string_view blanks = " \t");
+
 // Leading spaces, an optional sign, then decimal digits or "$" and hexadecimal digits;
 // anything else (trailing spaces too) or an empty text fails. Signed 32-bit.
 std::optional<std::int32_t> parseInteger(std::string_view text);

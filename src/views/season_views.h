@@ -16,7 +16,7 @@ std::string positionsGridHeading(const Championship& c);
 std::string outlookHeading(const Championship& c);
 std::string seasonCheckHeading(const Championship& c);
 
-// Until the competition rules carry the number.
+// The relegation places of the season's rules for its number of teams.
 int relegationPlacesOf(const Championship& c);
 
 // Text of the views showing hypothetical results.

@@ -125,14 +125,10 @@ TEST(Outlook, EnteredFixturesAndTheSeasonLength)
     EXPECT_EQ(rowOf(computeOutlook(c, 0), "B").matchesLeft, 2);
 }
 
-TEST(Outlook, DefaultRelegationPlacesAndRealSeasons)
+TEST(Outlook, RealSeasons)
 {
-    EXPECT_EQ(defaultRelegationPlaces(17), 0);
-    EXPECT_EQ(defaultRelegationPlaces(18), 3);
-    EXPECT_EQ(defaultRelegationPlaces(22), 3);
-
     const auto england = std::make_unique<Championship>(testing::readRealSeason("england-1-2011-12"));
-    const Outlook final = computeOutlook(*england, defaultRelegationPlaces(england->teamCount));
+    const Outlook final = computeOutlook(*england, 3);
     EXPECT_TRUE(final.final);
     EXPECT_EQ(final.rows[1].name.view(), "Man City");
     EXPECT_EQ(final.rows[1].status, OutlookStatus::Champion);

@@ -95,3 +95,24 @@ TEST(TwoDecimals, HalfRoundsUpExactly)
     for (const Case& c : cases)
         EXPECT_EQ(formatTwoDecimals(c.value), c.text);
 }
+
+TEST(Trimmed, TakesTheBlanksOfEachEndOnly)
+{
+    struct Case {
+        std::string_view text;
+        std::string_view blanks;
+        std::string_view start, end, both;
+    };
+    const Case cases[] = {
+        {"  Lens \t", " \t", "Lens \t", "  Lens", "Lens"},
+        {"\tA B\r", " \t", "A B\r", "\tA B\r", "A B\r"},
+        {"\tA B\r", " \t\r", "A B\r", "\tA B", "A B"},
+        {" \t ", " \t", "", "", ""},
+        {"", " \t", "", "", ""},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(scorivel::trimmedStart(k.text, k.blanks), k.start) << k.text;
+        EXPECT_EQ(scorivel::trimmedEnd(k.text, k.blanks), k.end) << k.text;
+        EXPECT_EQ(scorivel::trimmed(k.text, k.blanks), k.both) << k.text;
+    }
+}
