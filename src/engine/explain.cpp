@@ -32,21 +32,10 @@ std::pair<int, int> meetingPoints(const Championship& c, std::string_view a, std
             const bool aAtHome = namesEqual(a, home) && namesEqual(b, away);
             if (!aAtHome && !(namesEqual(b, home) && namesEqual(a, away)))
                 continue;
-            const MatchOutcome o = matchOutcome(c, d, m, aAtHome ? a : b);
-            int& h = aAtHome ? pointsA : pointsB;
-            int& v = aAtHome ? pointsB : pointsA;
-            if (o.word == wordWin) {
-                h += c.winPoints;
-                if (c.slotGoals[d][m][2] != forfeitGoals)
-                    v += c.lossPoints;
-            } else if (o.word == wordDraw) {
-                h += c.drawPoints;
-                v += c.drawPoints;
-            } else if (o.word == wordLoss) {
-                h += c.lossPoints;
-                v += c.winPoints;
-            } else if (o.word == wordForfeit) {
-                v += c.winPoints;
+            if (c.slotGoals[d][m][1] != notPlayedGoals) {
+                const SlotResult meeting = slotResult(c.slotGoals[d][m][1], c.slotGoals[d][m][2]);
+                (aAtHome ? pointsA : pointsB) += pointsFor(meeting.home, c);
+                (aAtHome ? pointsB : pointsA) += pointsFor(meeting.away, c);
             }
             break;
         }

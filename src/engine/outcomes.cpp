@@ -5,26 +5,46 @@
 
 namespace scorivel {
 
-std::string_view resultWord(int goalsFor, int goalsAgainst)
+SlotResult slotResult(int homeGoals, int awayGoals)
 {
-    if (goalsFor > goalsAgainst)
-        return wordWin;
-    if (goalsFor < goalsAgainst)
-        return wordLoss;
-    return wordDraw;
+    if (homeGoals == forfeitGoals)
+        return {Outcome::Forfeit, Outcome::Win};
+    if (awayGoals == forfeitGoals)
+        return {Outcome::Win, Outcome::Forfeit};
+    if (homeGoals > awayGoals)
+        return {Outcome::Win, Outcome::Loss};
+    if (homeGoals < awayGoals)
+        return {Outcome::Loss, Outcome::Win};
+    return {Outcome::Draw, Outcome::Draw};
+}
+
+int pointsFor(Outcome outcome, const Championship& scheme, int forfeitPoints)
+{
+    switch (outcome) {
+    case Outcome::Win:
+        return scheme.winPoints;
+    case Outcome::Draw:
+        return scheme.drawPoints;
+    case Outcome::Loss:
+        return scheme.lossPoints;
+    case Outcome::Forfeit:
+        return forfeitPoints;
+    case Outcome::NotPlayed:
+        break;
+    }
+    return 0;
 }
 
 namespace detail {
 
 MatchOutcome outcomeFromGoals(int goalsFor, int goalsAgainst)
 {
-    MatchOutcome outcome{resultWord(goalsFor, goalsAgainst), goalsFor, goalsAgainst};
     // A forfeit counts 3-0 for the side that did not forfeit; our own forfeit comes first.
     if (goalsFor == forfeitGoals)
-        outcome = {wordForfeit, 0, 3};
-    else if (goalsAgainst == forfeitGoals)
-        outcome = {wordWin, 3, 0};
-    return outcome;
+        return {Outcome::Forfeit, 0, 3};
+    if (goalsAgainst == forfeitGoals)
+        return {Outcome::Win, 3, 0};
+    return {slotResult(goalsFor, goalsAgainst).home, goalsFor, goalsAgainst};
 }
 
 } // namespace detail
@@ -83,20 +103,11 @@ int findTeamMatch(const Championship& c, int d, std::string_view teamName, SideF
 
 void addOutcome(TeamRecord& row, const MatchOutcome& outcome, const Championship& scheme)
 {
-    if (outcome.word == wordWin) {
-        ++row.won;
-        row.points += scheme.winPoints;
-    } else if (outcome.word == wordDraw) {
-        ++row.drawn;
-        row.points += scheme.drawPoints;
-    } else if (outcome.word == wordLoss) {
-        ++row.lost;
-        row.points += scheme.lossPoints;
-    } else if (outcome.word == wordForfeit) {
-        ++row.lost;
-    } else {
+    if (!outcome.played())
         return;
-    }
+    // A forfeit is a defeat that earns nothing, not even a defeat's points.
+    ++(outcome.outcome == Outcome::Win ? row.won : outcome.outcome == Outcome::Draw ? row.drawn : row.lost);
+    row.points += pointsFor(outcome.outcome, scheme);
     row.goalsFor += outcome.goalsFor;
     row.goalsAgainst += outcome.goalsAgainst;
     ++row.played;

@@ -8,25 +8,33 @@
 
 namespace scorivel {
 
-// The outcome words are the program's vocabulary; views compare against them.
-inline constexpr std::string_view wordWin = "gagne";
-inline constexpr std::string_view wordDraw = "nul";
-inline constexpr std::string_view wordLoss = "perdu";
-inline constexpr std::string_view wordForfeit = "forfait";
+// What a match gave one side. Forfeit: this side forfeited.
+enum class Outcome { NotPlayed, Win, Draw, Loss, Forfeit };
 
 struct MatchOutcome {
-    std::string_view word; // empty: not played, or the team is not in the slot
+    Outcome outcome = Outcome::NotPlayed; // also when the team is not in the slot
     int goalsFor = 0;
     int goalsAgainst = 0;
 
-    bool played() const { return !word.empty(); }
+    bool played() const { return outcome != Outcome::NotPlayed; }
 };
+
+// The two sides of a played slot from its goal bytes: a forfeit first, the home side's
+// deciding when both are marked, else the score.
+struct SlotResult {
+    Outcome home = Outcome::NotPlayed;
+    Outcome away = Outcome::NotPlayed;
+};
+SlotResult slotResult(int homeGoals, int awayGoals);
+
+// The points an outcome earns in the season's scheme; a forfeit earns forfeitPoints (none
+// in the original rules, the forfeit scale's otherwise).
+int pointsFor(Outcome outcome, const Championship& scheme, int forfeitPoints = 0);
 
 enum class SideFilter { Both, Home, Away };
 
 using TeamTable = std::array<TeamRecord, maxTeams + 1>;
 
-std::string_view resultWord(int goalsFor, int goalsAgainst);
 MatchOutcome matchOutcome(const Championship& c, int d, int m, std::string_view teamName);
 std::string matchText(const Championship& c, int d, int m);
 // The same line for a slot's names and goal bytes held anywhere.

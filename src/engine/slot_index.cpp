@@ -44,7 +44,7 @@ struct ClassTallies {
     std::array<int, maxTeams + 1> goalsFor{};
     std::array<int, maxTeams + 1> goalsAgainst{};
 
-    // addOutcome(outcomeFromGoals(scored, conceded)), without the words and the branches:
+    // addOutcome(outcomeFromGoals(scored, conceded)), without the branches:
     // results are as unpredictable as football.
     void add(int k, int scored, int conceded)
     {
@@ -241,31 +241,15 @@ MeetingTable::MeetingTable(const Championship& c, const SlotIndex& index, int fi
                 continue;
             Record& home = records_[h][v];
             Record& away = records_[v][h];
-            // The home side's outcome, the forfeit rule first.
-            if (homeGoals == forfeitGoals) {
-                home.goalsAgainst += 3;
-                away.goalsFor += 3;
-                away.points += c.winPoints;
-            } else if (awayGoals == forfeitGoals) {
-                home.goalsFor += 3;
-                away.goalsAgainst += 3;
-                home.points += c.winPoints; // the forfeiting side earns nothing
-            } else {
-                home.goalsFor += homeGoals;
-                home.goalsAgainst += awayGoals;
-                away.goalsFor += awayGoals;
-                away.goalsAgainst += homeGoals;
-                if (homeGoals > awayGoals) {
-                    home.points += c.winPoints;
-                    away.points += c.lossPoints;
-                } else if (homeGoals < awayGoals) {
-                    home.points += c.lossPoints;
-                    away.points += c.winPoints;
-                } else {
-                    home.points += c.drawPoints;
-                    away.points += c.drawPoints;
-                }
-            }
+            // A forfeit counts 3-0 and earns the forfeiting side nothing.
+            const MatchOutcome homeSide = outcomeFromGoals(homeGoals, awayGoals);
+            const SlotResult result = slotResult(homeGoals, awayGoals);
+            home.goalsFor += homeSide.goalsFor;
+            home.goalsAgainst += homeSide.goalsAgainst;
+            away.goalsFor += homeSide.goalsAgainst;
+            away.goalsAgainst += homeSide.goalsFor;
+            home.points += pointsFor(result.home, c);
+            away.points += pointsFor(result.away, c);
         }
     }
 }

@@ -214,19 +214,9 @@ bool headToHead(const Championship& c, std::string_view teamA, std::string_view 
                 (aAtHome ? againstA : againstB) += o.goalsAgainst;
                 (aAtHome ? forB : forA) += o.goalsAgainst;
                 (aAtHome ? againstB : againstA) += o.goalsFor;
-                if (o.word == wordWin) {
-                    pointsH += c.winPoints;
-                    if (c.slotGoals[d][m][2] != forfeitGoals)
-                        pointsV += c.lossPoints;
-                } else if (o.word == wordDraw) {
-                    pointsH += c.drawPoints;
-                    pointsV += c.drawPoints;
-                } else if (o.word == wordLoss) {
-                    pointsH += c.lossPoints;
-                    pointsV += c.winPoints;
-                } else if (o.word == wordForfeit) {
-                    pointsV += c.winPoints;
-                }
+                const SlotResult meeting = slotResult(c.slotGoals[d][m][1], c.slotGoals[d][m][2]);
+                pointsH += pointsFor(meeting.home, c);
+                pointsV += pointsFor(meeting.away, c);
             }
             break; // one meeting a matchday, played or not
         }

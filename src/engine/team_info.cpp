@@ -22,8 +22,8 @@ void runStreak(int& streak, bool& open, bool holds)
 
 void countMatch(TeamInfo& info, const MatchOutcome& o, bool atHome, bool inForm)
 {
-    const bool win = o.word == wordWin;
-    const bool draw = o.word == wordDraw;
+    const bool win = o.outcome == Outcome::Win;
+    const bool draw = o.outcome == Outcome::Draw;
     const bool defeat = !win && !draw; // "perdu" or "forfait"
     runStreak(info.scorelessStreak, info.scorelessStreakOpen, o.goalsFor == 0);
     runStreak(info.cleanSheetStreak, info.cleanSheetStreakOpen, o.goalsAgainst == 0);
@@ -111,9 +111,9 @@ void computeTeamInfo(Championship& c, int kind, const SharedSlotIndex* shared)
                 counted = true;
                 ++n;
                 countMatch(info, o, side == 1, n <= c.serie);
-                if (o.word == wordWin)
+                if (o.outcome == Outcome::Win)
                     testBestWin(info, o, c, d, m, side);
-                else if (o.word == wordLoss || o.word == wordForfeit)
+                else if (o.outcome == Outcome::Loss || o.outcome == Outcome::Forfeit)
                     testWorstDefeat(info, o, c, d, m, side);
             }
         }

@@ -24,17 +24,14 @@ TeamResults collectTeamResults(const Championship& c, int side)
             ++results.matches;
             results.goalsFor += outcome.goalsFor;
             results.goalsAgainst += outcome.goalsAgainst;
-            if (outcome.word == wordWin) {
-                ++results.wins;
-                results.points += c.winPoints;
-            } else if (outcome.word == wordDraw) {
-                ++results.draws;
-                results.points += c.drawPoints;
-            } else if (outcome.word == wordLoss) {
-                ++results.losses;
-                results.points += c.lossPoints;
-            }
             // A forfeit of the team counts as a match and its goals, and nothing else.
+            if (outcome.outcome == Outcome::Win)
+                ++results.wins;
+            else if (outcome.outcome == Outcome::Draw)
+                ++results.draws;
+            else if (outcome.outcome == Outcome::Loss)
+                ++results.losses;
+            results.points += pointsFor(outcome.outcome, c);
             break;
         }
     }

@@ -68,23 +68,13 @@ void addMeetings(const Championship& c, const detail::SlotIndex& index, int firs
             if (homeGoals == forfeitGoals) {
                 scored = scale.loserGoals;
                 conceded = scale.winnerGoals;
-                home.points += scale.forfeitPoints;
-                away.points += c.winPoints;
             } else if (awayGoals == forfeitGoals) {
                 scored = scale.winnerGoals;
                 conceded = scale.loserGoals;
-                home.points += c.winPoints;
-                away.points += scale.forfeitPoints;
-            } else if (homeGoals > awayGoals) {
-                home.points += c.winPoints;
-                away.points += c.lossPoints;
-            } else if (homeGoals < awayGoals) {
-                home.points += c.lossPoints;
-                away.points += c.winPoints;
-            } else {
-                home.points += c.drawPoints;
-                away.points += c.drawPoints;
             }
+            const SlotResult result = slotResult(homeGoals, awayGoals);
+            home.points += pointsFor(result.home, c, scale.forfeitPoints);
+            away.points += pointsFor(result.away, c, scale.forfeitPoints);
             home.goalsFor += scored;
             home.goalsAgainst += conceded;
             away.goalsFor += conceded;
@@ -572,11 +562,11 @@ void applyRulesToTallies(const Championship& c, TeamTable& rows, StandingsKind k
                     continue;
                 const MatchOutcome o = matchOutcome(c, d, m, rows[t].name.view());
                 // The original rule counted the forfeit 3-0 and no points: only the change.
-                if (o.word == wordForfeit) {
+                if (o.outcome == Outcome::Forfeit) {
                     rows[t].goalsFor += scale.loserGoals;
                     rows[t].goalsAgainst += scale.winnerGoals - 3;
                     rows[t].points += scale.forfeitPoints;
-                } else if (o.goalsFor == 3 && o.goalsAgainst == 0 && o.word == wordWin) {
+                } else if (o.goalsFor == 3 && o.goalsAgainst == 0 && o.outcome == Outcome::Win) {
                     const int side = namesEqual(rows[t].name.view(), c.slotTeams[d][m][1].view()) ? 1 : 2;
                     if (c.slotGoals[d][m][3 - side] == forfeitGoals) {
                         rows[t].goalsFor += scale.winnerGoals - 3;

@@ -75,7 +75,7 @@ std::string joinedWords(const std::vector<std::string>& words, std::size_t count
 bool isAffix(const std::string& word)
 {
     static constexpr std::string_view affixes[] = {"fc", "afc", "cf", "sc", "as", "sv", "sbv",
-                                                   "cd", "sl",  "cs", "fk", "sk", "ac"};
+                                                   "cd", "sl",  "cs", "fk", "sk", "ac", "tsg"};
     const std::string lower = lowered(word);
     return std::find(std::begin(affixes), std::end(affixes), lower) != std::end(affixes);
 }
@@ -86,6 +86,89 @@ bool isConnective(const std::string& word)
                                                        "of", "the", "&",  "and", "y",     "e",  "et", "und"};
     const std::string lower = lowered(word);
     return std::find(std::begin(connectives), std::end(connectives), lower) != std::end(connectives);
+}
+
+// "1899", "04", and the "1." of "1. FC Union Berlin".
+bool isNumberWord(const std::string& word)
+{
+    const std::string digits = !word.empty() && word.back() == '.' ? word.substr(0, word.size() - 1) : word;
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Words many clubs share: dropped before any word that tells the club apart.
+bool isGenericWord(const std::string& word)
+{
+    static constexpr std::string_view generic[] = {
+        "olympique",    "racing", "club",  "clube", "sporting",    "sportive", "association",
+        "associazione", "calcio", "bayer", "tsg",   "sportverein", "verein"};
+    const std::string lower = lowered(word);
+    return std::find(std::begin(generic), std::end(generic), lower) != std::end(generic);
+}
+
+// Long words clubs are known by in a shorter form.
+std::string usualShortForm(const std::string& word)
+{
+    static constexpr std::pair<std::string_view, std::string_view> forms[] = {
+        {"nottingham", "Nottm"},
+        {"borussia", "Bor."},
+        {"m\xF6nchengladbach", "M'gladbach"},
+        {"deportivo", "Dep."},
+        {"internacional", "Inter"}};
+    const std::string lower = lowered(word);
+    for (const auto& [longForm, shortForm] : forms)
+        if (lower == longForm)
+            return std::string(shortForm);
+    return word;
+}
+
+// The words of a name too long for the record with what many clubs share taken out first:
+// "Racing Club de Lens" gives "RC Lens" (two generic words ahead give their initials),
+// "Olympique de Marseille" "Marseille", "Bayer Leverkusen" "Leverkusen"; then a hyphenated
+// word gives its initials ("Paris Saint-Germain": "Paris SG") and a long word its usual
+// short form ("Nottingham Forest": "Nottm Forest").
+std::vector<std::string> withoutGenericWords(const std::vector<std::string>& words)
+{
+    std::size_t lead = 0;
+    while (lead < words.size() && isGenericWord(words[lead]))
+        ++lead;
+    std::vector<std::string> kept;
+    if (lead >= 2 && lead < words.size()) {
+        std::string initials;
+        for (std::size_t i = 0; i < lead; ++i)
+            initials += static_cast<char>(words[i][0] >= 'a' && words[i][0] <= 'z' ? words[i][0] - 'a' + 'A'
+                                                                                   : words[i][0]);
+        kept.push_back(initials);
+    }
+    for (std::size_t i = lead; i < words.size(); ++i)
+        if (!isGenericWord(words[i]))
+            kept.push_back(words[i]);
+    // A connective left in front ("de Marseille") goes too.
+    while (kept.size() > 1 && isConnective(kept.front()))
+        kept.erase(kept.begin());
+    if (kept.size() > 1 && isConnective(kept[1]) && kept.front().size() <= 3 && lead >= 2)
+        kept.erase(kept.begin() + 1);
+    if (kept.empty())
+        return words;
+    auto length = [&] { return joinedWords(kept, kept.size()).size(); };
+    for (std::string& word : kept) {
+        if (length() <= maxName)
+            break;
+        const std::size_t hyphen = word.find('-');
+        if (hyphen == std::string::npos || hyphen == 0 || hyphen + 1 >= word.size())
+            continue;
+        std::string initials;
+        for (std::size_t at = 0; at != std::string::npos; at = word.find('-', at)) {
+            if (at > 0)
+                ++at;
+            if (at < word.size())
+                initials += word[at];
+        }
+        word = initials;
+    }
+    for (std::string& word : kept)
+        if (length() > maxName)
+            word = usualShortForm(word);
+    return kept;
 }
 
 struct Shortened {
@@ -106,7 +189,8 @@ Shortened shorten(const std::string& name)
     std::vector<std::string> words = wordsOf(name);
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (isAffix(words[i]))
+        // A club's founding year or works number ("TSG 1899", "Bayer 04") says nothing of it.
+        if (isAffix(words[i]) || (words.size() > 1 && isNumberWord(words[i])))
             continue;
         if (lowered(words[i]) == "football" && i + 1 < words.size() && lowered(words[i + 1]) == "club") {
             ++i;
@@ -116,6 +200,8 @@ Shortened shorten(const std::string& name)
     }
     if (kept.empty())
         kept = words;
+    if (joinedWords(kept, kept.size()).size() > maxName)
+        kept = withoutGenericWords(kept);
     std::size_t count = kept.size();
     while (count > 0 && joinedWords(kept, count).size() > maxName)
         --count;

@@ -97,7 +97,7 @@ std::string formOf(const Championship& c, std::string_view team)
         const MatchOutcome outcome = matchOutcome(c, d, m, team);
         if (!outcome.played())
             continue;
-        letters += outcome.word == wordWin ? 'V' : outcome.word == wordDraw ? 'N' : 'D';
+        letters += outcome.outcome == Outcome::Win ? 'V' : outcome.outcome == Outcome::Draw ? 'N' : 'D';
     }
     return letters.size() > 5 ? letters.substr(letters.size() - 5) : letters;
 }
@@ -544,11 +544,11 @@ private:
             const auto& names = c.slotTeams[d][m];
             const bool home = namesEqual(names[1].view(), team);
             const MatchOutcome outcome = matchOutcome(c, d, m, team);
-            const std::string result = !outcome.played()          ? "à jouer"
-                                       : outcome.word == wordWin  ? "victoire"
-                                       : outcome.word == wordDraw ? "nul"
-                                       : outcome.word == wordLoss ? "défaite"
-                                                                  : "défaite par forfait";
+            const std::string result = !outcome.played()                  ? "à jouer"
+                                       : outcome.outcome == Outcome::Win  ? "victoire"
+                                       : outcome.outcome == Outcome::Draw ? "nul"
+                                       : outcome.outcome == Outcome::Loss ? "défaite"
+                                                                          : "défaite par forfait";
             out += "<tr><th scope=\"row\" class=\"num\">" + std::to_string(d) + "</th><td>" +
                    esc(matchdayDate(c, d)) + "</td><td>" + (home ? "domicile" : "extérieur") + "</td><td>" +
                    teamLink(names[home ? 2 : 1].view()) + "</td><td class=\"score\">" +

@@ -13,46 +13,65 @@ namespace {
 using testing::makeChampionship;
 using testing::setMatch;
 
-TEST(ResultWord, ComparesTheTwoGoalBytes)
+TEST(SlotResult, TheForfeitFirstThenTheScore)
 {
-    EXPECT_EQ(resultWord(2, 1), "gagne");
-    EXPECT_EQ(resultWord(1, 2), "perdu");
-    EXPECT_EQ(resultWord(0, 0), "nul");
-    EXPECT_EQ(resultWord(100, 3), "gagne"); // raw bytes, before the forfeit rule
+    struct Case {
+        int home, away;
+        Outcome homeOutcome, awayOutcome;
+    };
+    const Case cases[] = {
+        {2, 1, Outcome::Win, Outcome::Loss},      {1, 2, Outcome::Loss, Outcome::Win},
+        {0, 0, Outcome::Draw, Outcome::Draw},     {100, 3, Outcome::Forfeit, Outcome::Win},
+        {3, 100, Outcome::Win, Outcome::Forfeit}, {100, 100, Outcome::Forfeit, Outcome::Win},
+    };
+    Championship scheme = makeChampionship({});
+    scheme.winPoints = 3;
+    scheme.drawPoints = 1;
+    scheme.lossPoints = 0;
+    for (const Case& k : cases) {
+        const SlotResult result = slotResult(k.home, k.away);
+        EXPECT_EQ(result.home, k.homeOutcome) << k.home << "-" << k.away;
+        EXPECT_EQ(result.away, k.awayOutcome) << k.home << "-" << k.away;
+    }
+    EXPECT_EQ(pointsFor(Outcome::Win, scheme), 3);
+    EXPECT_EQ(pointsFor(Outcome::Draw, scheme), 1);
+    EXPECT_EQ(pointsFor(Outcome::Forfeit, scheme), 0);
+    EXPECT_EQ(pointsFor(Outcome::Forfeit, scheme, -1), -1);
+    EXPECT_EQ(pointsFor(Outcome::NotPlayed, scheme, -1), 0);
 }
 
 struct OutcomeCase {
     int home;
     int away;
-    std::string_view homeWord;
+    Outcome homeOutcome;
     int homeFor;
     int homeAgainst;
-    std::string_view awayWord;
+    Outcome awayOutcome;
     int awayFor;
     int awayAgainst;
 };
 
-TEST(MatchOutcome, WordsAndForfeitRule)
+TEST(MatchOutcome, OutcomesAndForfeitRule)
 {
     const OutcomeCase cases[] = {
-        {2, 1, "gagne", 2, 1, "perdu", 1, 2},
-        {1, 1, "nul", 1, 1, "nul", 1, 1},
-        {0, 3, "perdu", 0, 3, "gagne", 3, 0},
-        {255, 2, "", 0, 0, "", 0, 0},             // only the home byte says "not played"
-        {100, 0, "forfait", 0, 3, "gagne", 3, 0}, // home forfeit
-        {3, 100, "gagne", 3, 0, "forfait", 0, 3}, // away forfeit: 3-0, not 3-100
-        {100, 100, "forfait", 0, 3, "forfait", 0, 3},
-        {98, 0, "gagne", 98, 0, "perdu", 0, 98},
+        {2, 1, Outcome::Win, 2, 1, Outcome::Loss, 1, 2},
+        {1, 1, Outcome::Draw, 1, 1, Outcome::Draw, 1, 1},
+        {0, 3, Outcome::Loss, 0, 3, Outcome::Win, 3, 0},
+        {255, 2, Outcome::NotPlayed, 0, 0, Outcome::NotPlayed, 0, 0}, // only the home byte says "not played"
+        {100, 0, Outcome::Forfeit, 0, 3, Outcome::Win, 3, 0},         // home forfeit
+        {3, 100, Outcome::Win, 3, 0, Outcome::Forfeit, 0, 3},         // away forfeit: 3-0, not 3-100
+        {100, 100, Outcome::Forfeit, 0, 3, Outcome::Forfeit, 0, 3},
+        {98, 0, Outcome::Win, 98, 0, Outcome::Loss, 0, 98},
     };
     for (const OutcomeCase& k : cases) {
         SCOPED_TRACE(::testing::PrintToString(k.home) + "-" + ::testing::PrintToString(k.away));
         Championship c = makeChampionship({"Lyon", "Nantes"}, {{"Lyon-Nantes"}});
         c.slotGoals[1][1] = {0, static_cast<std::uint8_t>(k.home), static_cast<std::uint8_t>(k.away)};
         const MatchOutcome h = matchOutcome(c, 1, 1, "Lyon");
-        EXPECT_EQ(h.word, k.homeWord);
+        EXPECT_EQ(h.outcome, k.homeOutcome);
         const MatchOutcome a = matchOutcome(c, 1, 1, "Nantes");
-        EXPECT_EQ(a.word, k.awayWord);
-        if (!k.homeWord.empty()) {
+        EXPECT_EQ(a.outcome, k.awayOutcome);
+        if (k.homeOutcome != Outcome::NotPlayed) {
             EXPECT_EQ(h.goalsFor, k.homeFor);
             EXPECT_EQ(h.goalsAgainst, k.homeAgainst);
             EXPECT_EQ(a.goalsFor, k.awayFor);
@@ -64,18 +83,18 @@ TEST(MatchOutcome, WordsAndForfeitRule)
 TEST(MatchOutcome, NamesFoldOnlyPlainLetters)
 {
     Championship c = makeChampionship({"LENS", w1252("Évian"), "Brest"}, {{"lens-évian 2-1"}});
-    EXPECT_EQ(matchOutcome(c, 1, 1, "LENS").word, "gagne");
-    EXPECT_EQ(matchOutcome(c, 1, 1, w1252("éVIAN")).word, "perdu");
-    EXPECT_EQ(matchOutcome(c, 1, 1, w1252("Évian")).word, ""); // É is not é
-    EXPECT_EQ(matchOutcome(c, 1, 1, "Brest").word, "");
-    EXPECT_EQ(matchOutcome(c, 1, 1, "Len").word, "");
+    EXPECT_EQ(matchOutcome(c, 1, 1, "LENS").outcome, Outcome::Win);
+    EXPECT_EQ(matchOutcome(c, 1, 1, w1252("éVIAN")).outcome, Outcome::Loss);
+    EXPECT_EQ(matchOutcome(c, 1, 1, w1252("Évian")).outcome, Outcome::NotPlayed); // É is not é
+    EXPECT_EQ(matchOutcome(c, 1, 1, "Brest").outcome, Outcome::NotPlayed);
+    EXPECT_EQ(matchOutcome(c, 1, 1, "Len").outcome, Outcome::NotPlayed);
 }
 
 TEST(MatchOutcome, TeamOnBothSidesIsTheHomeTeam)
 {
     Championship c = makeChampionship({"Lens", "Nantes"}, {{"Lens-LENS 0-2"}});
     const MatchOutcome o = matchOutcome(c, 1, 1, "Lens");
-    EXPECT_EQ(o.word, "perdu");
+    EXPECT_EQ(o.outcome, Outcome::Loss);
     EXPECT_EQ(o.goalsFor, 0);
 }
 
@@ -119,7 +138,7 @@ TEST(FindTeamMatch, FirstPlayedSlotOnAllowedSide)
     EXPECT_EQ(findTeamMatch(c, 1, "A", SideFilter::Home), 0);
 }
 
-TEST(AddOutcome, PointsPerWord)
+TEST(AddOutcome, PointsPerOutcome)
 {
     Championship scheme = makeChampionship({});
     scheme.winPoints = 3;
@@ -129,13 +148,13 @@ TEST(AddOutcome, PointsPerWord)
         MatchOutcome outcome;
         int points, won, drawn, lost;
     } cases[] = {
-        {{wordWin, 2, 1}, 3, 1, 0, 0},
-        {{wordDraw, 1, 1}, 2, 0, 1, 0},
-        {{wordLoss, 0, 1}, 1, 0, 0, 1},
-        {{wordForfeit, 0, 3}, 0, 0, 0, 1}, // a forfeit earns nothing, not even a defeat's points
+        {{Outcome::Win, 2, 1}, 3, 1, 0, 0},
+        {{Outcome::Draw, 1, 1}, 2, 0, 1, 0},
+        {{Outcome::Loss, 0, 1}, 1, 0, 0, 1},
+        {{Outcome::Forfeit, 0, 3}, 0, 0, 0, 1}, // a forfeit earns nothing, not even a defeat's points
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.outcome.word);
+        SCOPED_TRACE(static_cast<int>(k.outcome.outcome));
         TeamRecord row;
         row.name = "X";
         addOutcome(row, k.outcome, scheme);

@@ -444,7 +444,7 @@ TEST(TeamNames, LongNamesAreShortenedByOneRuleAndStayDistinct)
         "Beşiktaş JK",          "Ferencvárosi Torna Club",   "Olympique Lyonnais"};
     const std::vector<std::string> expected = {
         "Manchester U.", "Manchester City", "Wolverhampton", "Sheffield W.", "Sheffield U.", "Arsenal FC",
-        "Paços",         "Brighton & Hove", "Lódzki Klub",   "Besiktas JK",  "Ferencvárosi", "Olympique"};
+        "Paços",         "Brighton & Hove", "Lódzki Klub",   "Besiktas JK",  "Ferencvárosi", "Lyonnais"};
     std::vector<std::string> fitted = fitTeamNames(originals, {});
     for (std::string& name : fitted)
         name = windows1252ToUtf8(name);

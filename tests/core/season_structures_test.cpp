@@ -432,6 +432,33 @@ TEST(MatchdayAssignment, LimitsAreRefusedWhereTheyArePassed)
     EXPECT_NE(teams.error.find("« H11 » serait la 23e"), std::string::npos) << teams.error;
 }
 
+// Real names of the seven languages' leagues: the short name keeps what the club is called.
+TEST(TeamNames, ShortNamesKeepTheClubWord)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Paris Saint-Germain FC", "Paris SG"},
+        {"Racing Club de Lens", "RC Lens"},
+        {"Olympique de Marseille", "Marseille"},
+        {"TSG 1899 Hoffenheim", "Hoffenheim"},
+        {"Bayer 04 Leverkusen", "Leverkusen"},
+        {"Nottingham Forest FC", "Nottm Forest"},
+        {"1. FC Heidenheim 1846", "Heidenheim"},
+        {"Borussia M\xC3\xB6nchengladbach", "Bor. M'gladbach"},
+        {"Sporting Clube de Braga", "SC Braga"},
+        {"Real Sociedad de F\xC3\xBAtbol", "Real Sociedad"},
+        {"Rayo Vallecano de Madrid", "Rayo Vallecano"},
+        {"FC Internazionale Milano", "Internazionale"},
+        {"Parma Calcio 1913", "Parma Calcio"},
+        {"Feyenoord Rotterdam", "Feyenoord"},
+        {"SC Corinthians Paulista", "Corinthians"},
+        {"Wolverhampton Wanderers FC", "Wolverhampton"},
+    };
+    for (const auto& [original, expected] : cases) {
+        const std::vector<std::string> fitted = fitTeamNames({original, "Notts County FC"}, {});
+        EXPECT_EQ(windows1252ToUtf8(fitted[0]), expected) << original;
+    }
+}
+
 TEST(TeamNames, ANameInsideAnotherKeepsBothClubs)
 {
     struct Case {
