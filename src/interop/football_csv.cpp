@@ -139,8 +139,13 @@ std::optional<CalendarDay> wordDate(std::string_view text)
             break;
         text.remove_prefix(space + 1);
     }
+    // "(Sat) 16 Feb 1924 (6)": the weekday and the count after it in brackets are left.
+    std::erase_if(words,
+                  [](std::string_view w) { return w.size() >= 2 && w.front() == '(' && w.back() == ')'; });
     if (words.size() == 4)
         words.erase(words.begin());
+    if (words.size() == 3 && isDigits(words[0], 2) && monthNumber(words[1]) != 0)
+        std::swap(words[0], words[1]);
     if (words.size() != 3 || monthNumber(words[0]) == 0 || !isDigits(words[1], 2) || !isDigits(words[2], 4) ||
         words[2].size() != 4)
         return std::nullopt;
@@ -167,6 +172,16 @@ bool goals(std::string_view text, int& value)
 std::string fieldAt(const CsvRecord& record, std::size_t index)
 {
     return index < record.fields.size() ? std::string(trimmedField(record.fields[index])) : std::string{};
+}
+
+// "Arsenal FC (1)": the division the older layout writes after a name.
+std::string withoutDivision(const std::string& name)
+{
+    const std::size_t open = name.rfind(" (");
+    if (open == std::string::npos || name.back() != ')')
+        return name;
+    const std::string_view inside = std::string_view(name).substr(open + 2, name.size() - open - 3);
+    return isDigits(inside, 2) ? name.substr(0, open) : name;
 }
 
 ImportedSeasonResult readFootballData(const CsvRecord& header, const std::vector<CsvRecord>& rows)
@@ -236,6 +251,7 @@ ImportedSeasonResult readFootballCsvRows(const CsvRecord& header, const std::vec
     const std::optional<std::size_t> dateColumn = column(header, "Date");
 
     ImportedSeasonResult result;
+    bool unknownRounds = false;
     for (const CsvRecord& record : rows) {
         const std::string where = lineName(record.line);
         ImportedMatch match;
@@ -244,7 +260,14 @@ ImportedSeasonResult readFootballCsvRows(const CsvRecord& header, const std::vec
         match.away = fieldAt(record, awayColumn);
         if (match.home.empty() || match.away.empty())
             return importFailure(where, "il manque une équipe (colonnes Team 1 et Team 2)");
+        match.home = withoutDivision(match.home);
+        match.away = withoutDivision(match.away);
         std::string round = fieldAt(record, roundColumn);
+        // The older layout writes "?" where the round is not known: the rounds come from the dates.
+        if (round == "?" || round.empty()) {
+            unknownRounds = true;
+            round = "1";
+        }
         // "Matchday 3" as well as "3".
         const std::size_t digits = round.find_first_of("0123456789");
         const std::string_view number =
@@ -259,7 +282,10 @@ ImportedSeasonResult readFootballCsvRows(const CsvRecord& header, const std::vec
                 return importFailure(where, "date « " + date + " » illisible");
             match.date = dateText(day);
         }
-        const std::string score = fieldAt(record, scoreColumn);
+        std::string score = fieldAt(record, scoreColumn);
+        // An en dash as some files write it: "0–3".
+        if (const std::size_t dash = score.find("\xE2\x80\x93"); dash != std::string::npos)
+            score.replace(dash, 3, "-");
         if (!score.empty()) {
             const std::size_t dash = score.find_first_of("-:");
             if (dash == std::string::npos ||
@@ -268,6 +294,11 @@ ImportedSeasonResult readFootballCsvRows(const CsvRecord& header, const std::vec
                 return importFailure(where, "score « " + score + " » illisible (colonne FT)");
         }
         result.season.matches.push_back(std::move(match));
+    }
+    if (unknownRounds) {
+        for (ImportedMatch& m : result.season.matches)
+            m.matchday = 0;
+        result.season.stages.front().dated = true;
     }
     result.ok = true;
     return result;

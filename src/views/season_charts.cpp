@@ -10,14 +10,18 @@
 
 namespace scorivel {
 
-const std::array<Colour, maxTeams> chartPalette = {
-    rgb(0x22, 0x22, 0x22), rgb(0xF3, 0xC3, 0x00), rgb(0x87, 0x56, 0x92), rgb(0xF3, 0x84, 0x00),
-    rgb(0xA1, 0xCA, 0xF1), rgb(0xBE, 0x00, 0x32), rgb(0xC2, 0xB2, 0x80), rgb(0x84, 0x84, 0x82),
-    rgb(0x00, 0x88, 0x56), rgb(0xE6, 0x8F, 0xAC), rgb(0x00, 0x67, 0xA5), rgb(0xF9, 0x93, 0x79),
-    rgb(0x60, 0x4E, 0x97), rgb(0xF6, 0xA6, 0x00), rgb(0xB3, 0x44, 0x6C), rgb(0xDC, 0xD3, 0x00),
-    rgb(0x88, 0x2D, 0x17), rgb(0x8D, 0xB6, 0x00), rgb(0x65, 0x45, 0x22), rgb(0xE2, 0x58, 0x22),
-    rgb(0x2B, 0x3D, 0x26), rgb(0x1F, 0x3A, 0x93),
+const std::array<Colour, chartColourCount> chartPalette = {
+    rgb(0x00, 0x00, 0x00), rgb(0x00, 0x72, 0xB2), rgb(0xD5, 0x5E, 0x00), rgb(0x00, 0x7A, 0x4D),
+    rgb(0x7B, 0x32, 0x94), rgb(0x8C, 0x51, 0x0A), rgb(0x00, 0x83, 0x8F), rgb(0xC2, 0x18, 0x5B),
 };
+
+ChartStyle chartStyle(int index)
+{
+    const int at = std::max(index, 0);
+    const ChartMarker markers[] = {ChartMarker::None, ChartMarker::Square, ChartMarker::Cross};
+    return {chartPalette[static_cast<std::size_t>(at % chartColourCount)],
+            markers[(at / chartColourCount) % 3]};
+}
 
 namespace {
 
@@ -63,6 +67,35 @@ std::array<int, maxTeams + 1> colourIndexes(const SeasonProgress& progress)
         }
     }
     return index;
+}
+
+// A team's mark at a point of its line: a filled square or a cross, five pixels across.
+void mark(Surface& surface, ChartMarker marker, Colour colour, int x, int y)
+{
+    if (marker == ChartMarker::Square) {
+        surface.setBrush(colour);
+        surface.setPen(colour);
+        surface.rectangle(x - 2, y - 2, x + 3, y + 3);
+    } else if (marker == ChartMarker::Cross) {
+        surface.setPen(colour);
+        surface.moveTo(x - 2, y - 2);
+        surface.lineTo(x + 3, y + 3);
+        surface.moveTo(x - 2, y + 2);
+        surface.lineTo(x + 3, y - 3);
+    }
+}
+
+// The marks along a line: at every matchday, every other one on a long season.
+void marks(Surface& surface, const ChartLayout& layout, const SeasonProgress& progress, int row,
+           ChartStyle style)
+{
+    if (style.marker == ChartMarker::None)
+        return;
+    const int step = layout.matchdays > 20 ? 2 : 1;
+    for (int k = 1; k <= layout.matchdays; ++k)
+        if (k % step == 0 || k == 1 || k == layout.matchdays)
+            mark(surface, style.marker, style.colour, layout.xOf(k),
+                 layout.yOf(chartValue(progress, layout.kind, row, k)));
 }
 
 // A line three pixels wide, as five strokes of the 1-pixel pen.
@@ -174,9 +207,13 @@ void paintSeasonChart(Surface& surface, const Championship& c, ChartKind kind, c
     const auto selected = [&](int row) {
         return !c.clickedTeam.empty() && progress.teams[row].view() == c.clickedTeam.view();
     };
-    const auto colourOf = [&](int row) {
-        return favourite(row) ? c.favouriteColour : chartPalette[static_cast<std::size_t>(colours[row])];
+    const auto styleOf = [&](int row) {
+        ChartStyle style = chartStyle(colours[row]);
+        if (favourite(row))
+            style.colour = c.favouriteColour;
+        return style;
     };
+    const auto colourOf = [&](int row) { return styleOf(row).colour; };
 
     // Legend, in standings order; the selected team on the selection bar.
     for (int t = 1; t <= progress.teamCount; ++t) {
@@ -192,6 +229,7 @@ void paintSeasonChart(Surface& surface, const Championship& c, ChartKind kind, c
             surface.moveTo(ChartLayout::legendX, y + 7 + i);
             surface.lineTo(ChartLayout::legendX + 16, y + 7 + i);
         }
+        mark(surface, styleOf(t).marker, colourOf(t), ChartLayout::legendX + 8, y + 7);
         surface.setTextColour(favourite(t) ? c.favouriteColour : c.textColour);
         surface.drawText(ChartLayout::legendX + 22, y, progress.teams[t].view());
     }
@@ -209,6 +247,7 @@ void paintSeasonChart(Surface& surface, const Championship& c, ChartKind kind, c
                 continue;
             surface.setPen(colourOf(t));
             strokes(surface, layout, progress, t, thick);
+            marks(surface, layout, progress, t, styleOf(t));
         }
     }
     surface.setTextColour(c.textColour);

@@ -9,10 +9,22 @@
 
 namespace scorivel {
 
-// The colours of the team lines, given to the teams in alphabetical order so that a team
-// keeps its colour all season: Kelly's colours of maximum contrast without the white, and
-// a navy blue for the twenty-second team.
-extern const std::array<Colour, maxTeams> chartPalette;
+// The team lines' colours: eight hues far apart, each at least 3:1 against white. Teams
+// take a style in alphabetical order, so that a team keeps it all season: the eight colours
+// plain, then with square marks, then with crosses, so that 22 lines stay apart.
+inline constexpr int chartColourCount = 8;
+extern const std::array<Colour, chartColourCount> chartPalette;
+
+enum class ChartMarker { None, Square, Cross };
+
+struct ChartStyle {
+    Colour colour;
+    ChartMarker marker = ChartMarker::None;
+    bool operator==(const ChartStyle&) const = default;
+};
+
+// The style of the team with that alphabetical index (from 0).
+ChartStyle chartStyle(int index);
 
 enum class ChartKind { Positions, Points };
 

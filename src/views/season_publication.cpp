@@ -3,6 +3,7 @@
 #include "engine/outcomes.h"
 #include "engine/season_progress.h"
 #include "model/text.h"
+#include "views/calendar_view.h"
 #include "views/markup_text.h"
 #include "views/pdf_document.h"
 #include "views/season_charts.h"
@@ -14,6 +15,8 @@
 #include "views/view_table.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -54,7 +57,7 @@ Championship viewed(const Championship& base, ViewId id, std::string_view team =
 }
 
 // A zone of the final table, shown by a band of colour, a letter and a line of the legend.
-struct Zone {
+struct SiteZone {
     int first = 0;
     int last = 0;
     std::string mark;     // the letter in the table, never the colour alone
@@ -63,12 +66,45 @@ struct Zone {
     Colour colour = 0;
 };
 
-std::vector<Zone> zonesOf(const Championship& c)
+std::string placesText(int first, int last)
 {
-    std::vector<Zone> zones;
+    if (first == last)
+        return ordinal(first) + " place";
+    return "places " + std::to_string(first) + " à " + std::to_string(last);
+}
+
+// The champion's place, the zones the rules name and the relegation places, each with a colour
+// that white text reads on (4.5:1 at least) and a letter of its own.
+std::vector<SiteZone> zonesOf(const Championship& c)
+{
+    static constexpr std::array<Colour, 4> namedColours = {rgb(0x1a, 0x4f, 0x9c), rgb(0x6a, 0x3d, 0x9a),
+                                                           rgb(0x00, 0x66, 0x6b), rgb(0x5c, 0x5c, 0x5c)};
+    std::vector<SiteZone> zones;
     const int teams = rowCount(c);
-    if (teams >= 2)
-        zones.push_back({1, 1, "C", "z-champion", "Champion", rgb(0x1b, 0x6e, 0x3a)});
+    if (teams < 2)
+        return zones;
+    zones.push_back({1, 1, "C", "z-champion", "Champion", rgb(0x1b, 0x6e, 0x3a)});
+    std::size_t named = 0;
+    for (const Zone& zone : c.rules.zones) {
+        if (zone.first > teams || zone.last < zone.first)
+            continue;
+        const int last = std::min(zone.last, teams);
+        std::string name = windows1252ToUtf8(zone.name);
+        const bool playOff = zone.kind == ZoneKind::PlayOff;
+        std::string mark = playOff ? "B"
+                                   : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(
+                                                        zone.name.empty() ? 'Z' : zone.name[0]))));
+        if (mark[0] < 'A' || mark[0] > 'Z')
+            mark = "Z";
+        for (const SiteZone& other : zones)
+            if (other.mark == mark)
+                mark += std::to_string(zones.size());
+        if (!name.empty())
+            name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        const Colour colour = playOff ? rgb(0x8a, 0x4b, 0x00) : namedColours[named++ % namedColours.size()];
+        zones.push_back({zone.first, last, mark, "z" + std::to_string(zones.size()),
+                         name + " (" + placesText(zone.first, last) + ")", colour});
+    }
     const int relegated = std::min(relegationPlacesOf(c), teams - 1);
     if (relegated > 0)
         zones.push_back({teams - relegated + 1, teams, "R", "z-relegation",
@@ -78,12 +114,14 @@ std::vector<Zone> zonesOf(const Championship& c)
     return zones;
 }
 
-const Zone* zoneAt(const std::vector<Zone>& zones, int place)
+// The zones a place belongs to, the first one's colour for its band.
+std::vector<const SiteZone*> zonesAt(const std::vector<SiteZone>& zones, int place)
 {
-    for (const Zone& zone : zones)
+    std::vector<const SiteZone*> found;
+    for (const SiteZone& zone : zones)
         if (place >= zone.first && place <= zone.last)
-            return &zone;
-    return nullptr;
+            found.push_back(&zone);
+    return found;
 }
 
 // The letters of a team's last five results, oldest first: V, N, D.
@@ -204,7 +242,8 @@ const std::vector<Page>& sitePages()
         {"index.html", "Classement"},     {"home.html", "Domicile"},       {"away.html", "Extérieur"},
         {"attack.html", "Attaque"},       {"defence.html", "Défense"},     {"journees.html", "Journées"},
         {"summary.html", "Bilan"},        {"positions.html", "Positions"}, {"points-race.html", "Points"},
-        {"outlook.html", "Perspectives"}, {"check.html", "Contrôle"},      {"equipes.html", "Équipes"},
+        {"outlook.html", "Perspectives"}, {"calendar.html", "Calendrier"}, {"check.html", "Contrôle"},
+        {"equipes.html", "Équipes"},
     };
     return pages;
 }
@@ -221,7 +260,7 @@ const std::vector<ViewPage>& viewPages()
         {ViewId::Attacks, "attack.html"},         {ViewId::Defences, "defence.html"},
         {ViewId::Summary, "summary.html"},        {ViewId::PositionsChart, "positions.html"},
         {ViewId::PointsRace, "points-race.html"}, {ViewId::Outlook, "outlook.html"},
-        {ViewId::SeasonCheck, "check.html"},
+        {ViewId::Calendar, "calendar.html"},      {ViewId::SeasonCheck, "check.html"},
     };
     return pages;
 }
@@ -238,6 +277,8 @@ public:
             siteTitle_ = "Championnat";
         asOf_ = asOfDate(base_, options);
         zones_ = zonesOf(base_);
+        for (const CalendarMatch& match : calendarMatches(base_))
+            hasCalendar_ = hasCalendar_ || !isoDate(match.date).empty();
         std::map<std::string, int> used;
         for (int i = 1; i <= rowCount(base_); ++i) {
             const std::string name = base_.teams[i].name.str();
@@ -262,12 +303,25 @@ public:
                 out.push_back(
                     {teamPages_.at(base_.teams[i].name.str()), teamPage(base_.teams[i].name.str())});
             out.push_back({"feed.xml", feed()});
+            if (hasCalendar_) {
+                const std::string stamp = calendarStamp(base_);
+                out.push_back({"calendrier.ics", calendarIcs(base_, {}, stamp)});
+                for (int i = 1; i <= rowCount(base_); ++i)
+                    out.push_back({icsName(base_.teams[i].name.str()),
+                                   calendarIcs(base_, base_.teams[i].name.view(), stamp)});
+            }
         }
         out.push_back({"bulletin.pdf", bulletin()});
         return out;
     }
 
 private:
+    std::string icsName(const std::string& team) const
+    {
+        const std::string& page = teamPages_.at(team);
+        return page.substr(0, page.size() - 5) + ".ics";
+    }
+
     Html teamLink(std::string_view teamWindows1252) const
     {
         const auto found = teamPages_.find(std::string(teamWindows1252));
@@ -353,11 +407,20 @@ private:
         return out;
     }
 
+    static Html zoneMarks(const std::vector<const SiteZone*>& zones)
+    {
+        Html out;
+        for (const SiteZone* zone : zones)
+            out += std::string(out.empty() ? "" : " ") + "<span class=\"marque " + zone->cssClass +
+                   "\" title=\"" + esc(zone->name) + "\">" + zone->mark + "</span>";
+        return out;
+    }
+
     // The zones' legend and the meaning of the form letters, in words.
     Html legend(bool withForm) const
     {
         Html out = "<ul class=\"legende\" aria-label=\"Légende du classement\">\n";
-        for (const Zone& zone : zones_)
+        for (const SiteZone& zone : zones_)
             out += "<li><span class=\"marque " + zone.cssClass + "\">" + zone.mark + "</span> " +
                    esc(zone.name) + "</li>\n";
         if (withForm)
@@ -385,7 +448,8 @@ private:
         for (int i = 1; i <= rowCount(c); ++i) {
             const TeamRecord& row = c.teams[i];
             const int place = c.overallMarks.places[i] != 0 ? c.overallMarks.places[i] : i;
-            const Zone* zone = zoneAt(zones_, i);
+            const std::vector<const SiteZone*> zones = zonesAt(zones_, i);
+            const SiteZone* zone = zones.empty() ? nullptr : zones.front();
             const bool favourite =
                 !c.favouriteTeam.empty() && namesEqual(c.favouriteTeam.view(), row.name.view());
             std::string classes = zone ? zone->cssClass : "";
@@ -393,11 +457,8 @@ private:
                 classes += classes.empty() ? "favori" : " favori";
             out += classes.empty() ? "<tr>" : "<tr class=\"" + classes + "\">";
             out += "<td class=\"num\">" + std::to_string(place) + "</td><td class=\"zone\">" +
-                   (zone ? "<span class=\"marque " + zone->cssClass + "\" title=\"" + esc(zone->name) +
-                               "\">" + zone->mark + "</span>"
-                         : Html{}) +
-                   "</td><th scope=\"row\">" + teamLink(row.name.view()) + (favourite ? " (favori)" : "") +
-                   "</th>";
+                   zoneMarks(zones) + "</td><th scope=\"row\">" + teamLink(row.name.view()) +
+                   (favourite ? " (favori)" : "") + "</th>";
             out += "<td class=\"num\">" + std::to_string(row.points) +
                    (c.overallMarks.deducted[i] ? "*" : "") + "</td>";
             for (const int value : {row.played, row.won, row.drawn, row.lost, row.goalsFor, row.goalsAgainst})
@@ -458,6 +519,10 @@ private:
         if (const int next = nextMatchday(base_); next > 0)
             body += "<section aria-labelledby=\"prochaine\">\n<h2 id=\"prochaine\">Prochaine journée</h2>\n" +
                     matchdayTable(next, matchdayCaption(next, true), true) + "</section>\n";
+        if (hasCalendar_)
+            body += "<p><a href=\"calendrier.ics\" type=\"text/calendar\">Le calendrier de la saison pour un "
+                    "agenda "
+                    "(iCalendar)</a></p>\n";
         return page("index.html", "Classement", body);
     }
 
@@ -564,7 +629,12 @@ private:
         Html body = "<h1>" + esc(name) +
                     "</h1>\n<section aria-labelledby=\"matchs\">\n<h2 id=\"matchs\">Résultats "
                     "et calendrier</h2>\n" +
-                    teamFixtures(team) + "</section>\n";
+                    teamFixtures(team);
+        if (hasCalendar_)
+            body += "<p><a href=\"" + icsName(team) +
+                    "\" type=\"text/calendar\">Ses matchs pour un agenda "
+                    "(iCalendar)</a></p>\n";
+        body += "</section>\n";
         const Championship info = viewed(base_, ViewId::TeamInformation, team);
         const ViewEntry& infoView = *findView(ViewId::TeamInformation);
         body += "<section aria-labelledby=\"infos\">\n<h2 id=\"infos\">Informations</h2>\n" +
@@ -665,7 +735,8 @@ private:
     Championship base_;
     std::string siteTitle_;
     std::string asOf_;
-    std::vector<Zone> zones_;
+    std::vector<SiteZone> zones_;
+    bool hasCalendar_ = false; // some match has a date: the calendars for diaries are written
     std::map<std::string, std::string> teamPages_; // Windows-1252 name -> page
 };
 
@@ -702,7 +773,7 @@ std::string Site::styleSheet() const
         "figure svg { max-width: 100%; height: auto; }\n"
         ".journees ul { gap: 0.2em 0.6em; }\n"
         "footer { border-top: 1px solid #8a8a8a; margin-top: 2em; font-size: 0.9em; }\n";
-    for (const Zone& zone : zones_) {
+    for (const SiteZone& zone : zones_) {
         char colour[8];
         std::snprintf(colour, sizeof colour, "#%02x%02x%02x", redOf(zone.colour), greenOf(zone.colour),
                       blueOf(zone.colour));
@@ -763,7 +834,7 @@ std::string Site::bulletin() const
     static constexpr std::array<double, 8> columns = {300, 330, 355, 380, 405, 440, 475, 515};
     static constexpr std::array<std::string_view, 8> titles = {"Pts", "J", "G", "N", "P", "BP", "BC", "Diff"};
     pdf.text(left + 4, y, "Rg", 9, true);
-    pdf.text(left + 50, y, w1252("Équipe"), 9, true);
+    pdf.text(left + 60, y, w1252("Équipe"), 9, true);
     for (std::size_t k = 0; k < columns.size(); ++k)
         pdf.textRight(columns[k], y, titles[k], 9, true);
     y += 4;
@@ -773,12 +844,15 @@ std::string Site::bulletin() const
         room(14);
         const TeamRecord& row = c.teams[i];
         const int place = c.overallMarks.places[i] != 0 ? c.overallMarks.places[i] : i;
-        if (const Zone* zone = zoneAt(zones_, i)) {
-            pdf.fillRect(left, y - 10, 4, 13, zone->colour);
-            pdf.text(left + 30, y, zone->mark, 9, true);
-        }
+        const std::vector<const SiteZone*> zones = zonesAt(zones_, i);
+        if (!zones.empty())
+            pdf.fillRect(left, y - 10, 4, 13, zones.front()->colour);
+        std::string marks;
+        for (const SiteZone* zone : zones)
+            marks += (marks.empty() ? "" : " ") + zone->mark;
+        pdf.text(left + 28, y, marks, 9, true);
         pdf.textRight(left + 22, y, std::to_string(place), 10);
-        pdf.text(left + 50, y, row.name.view(), 10);
+        pdf.text(left + 60, y, row.name.view(), 10);
         const int diff = row.goalDifference();
         const std::array<std::string, 8> values = {
             std::to_string(row.points) + (c.overallMarks.deducted[i] ? "*" : ""),
@@ -799,7 +873,7 @@ std::string Site::bulletin() const
         pdf.text(left, y, note, 8.5);
         y += 12;
     }
-    for (const Zone& zone : zones_) {
+    for (const SiteZone& zone : zones_) {
         room(12);
         pdf.fillRect(left, y - 8, 4, 10, zone.colour);
         pdf.text(left + 10, y, zone.mark + " : " + utf8ToWindows1252(zone.name), 8.5);

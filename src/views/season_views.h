@@ -20,7 +20,7 @@ std::string seasonCheckHeading(const Championship& c);
 int relegationPlacesOf(const Championship& c);
 
 // Text of the views showing hypothetical results.
-inline constexpr Colour hypotheticalTextColour = rgb(192, 96, 0);
+inline constexpr Colour hypotheticalTextColour = rgb(0xB3, 0x59, 0x00); // 4.8:1 on white
 
 // Turns a copy of the season with hypothetical results into the one the views show: the
 // heading says so and ordinary text takes another colour.

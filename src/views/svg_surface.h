@@ -6,12 +6,11 @@
 
 namespace scorivel {
 
-// A surface that writes an SVG picture, with the fixed metrics of the traces (8 pixels a
-// character, 16 a line) and a monospaced font that keeps to them, so that a picture needs
-// no toolkit.
+// A surface that writes an SVG picture in the window's font (DejaVu Sans, 13 pixels) with
+// its widths taken from a table of that font's advances and 16 pixels a line, so that a
+// picture needs no toolkit and its texts sit as the window's and the PNG's do.
 class SvgSurface : public Surface {
 public:
-    static constexpr int charWidth = 8;
     static constexpr int lineHeight = 16;
 
     SvgSurface(int width, int height, Colour background = rgb(255, 255, 255),
@@ -19,7 +18,7 @@ public:
 
     void setTextColour(Colour colour) override { text_ = colour; }
     void drawText(int x, int y, std::string_view text) override;
-    int textWidth(std::string_view text) override { return charWidth * static_cast<int>(text.size()); }
+    int textWidth(std::string_view text) override;
     int textHeight(std::string_view) override { return lineHeight; }
     int fontHeight() override { return lineHeight; }
     void setBrush(Colour colour) override { brush_ = colour; }

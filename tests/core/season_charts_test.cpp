@@ -3,10 +3,12 @@
 #include "model/text.h"
 #include "season_fixture.h"
 #include "views/recording_surface.h"
+#include "views/season_views.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace scorivel {
@@ -20,11 +22,31 @@ Championship season()
                             {{"A-B 2-0", "C-D 1-0"}, {"D-A 3-0", "B-C 1-0"}, {"A-C 1-1", "B-D 0-2"}});
 }
 
-TEST(SeasonCharts, TwentyTwoColoursThatShowOnWhite)
+// The contrast ratio of a colour against white, as the web's accessibility guidelines
+// define it.
+double contrastOnWhite(Colour colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * linear(redOf(colour)) + 0.7152 * linear(greenOf(colour)) + 0.0722 * linear(blueOf(colour));
+    return 1.05 / (luminance + 0.05);
+}
+
+TEST(SeasonCharts, TwentyTwoStylesThatShowOnWhite)
 {
     const std::set<Colour> distinct(chartPalette.begin(), chartPalette.end());
     EXPECT_EQ(distinct.size(), chartPalette.size());
-    EXPECT_EQ(distinct.count(rgb(255, 255, 255)), 0u);
+    for (Colour colour : chartPalette)
+        EXPECT_GE(contrastOnWhite(colour), 3.0) << std::hex << colour;
+    std::set<std::pair<Colour, ChartMarker>> styles;
+    for (int t = 0; t < maxTeams; ++t)
+        styles.insert({chartStyle(t).colour, chartStyle(t).marker});
+    EXPECT_EQ(styles.size(), static_cast<std::size_t>(maxTeams));
+    // Texts need more than lines.
+    EXPECT_GE(contrastOnWhite(hypotheticalTextColour), 4.5);
 }
 
 TEST(SeasonCharts, ALineOrALegendNameIsFoundUnderTheMouse)

@@ -484,3 +484,31 @@ TEST(TeamNames, ANameInsideAnotherKeepsBothClubs)
 
 } // namespace
 } // namespace scorivel
+
+namespace scorivel {
+namespace {
+
+// The older footballcsv layout: unknown rounds, bracketed weekdays, divisions after names.
+TEST(FootballCsvOlderLayout, UnknownRoundsComeFromTheDates)
+{
+    const std::string text = "Round,Date,Team 1,FT,HT,Team 2\n"
+                             "?,(Sat) 16 Feb 1924 (6),Arsenal FC (1),2-1,1-0,Chelsea FC (1)\n"
+                             "?,(Sat) 16 Feb 1924 (6),Everton FC (1),0\xE2\x80\x93"
+                             "0,0-0,Burnley FC (1)\n"
+                             "?,(Sat) 23 Feb 1924 (7),Chelsea FC (1),1-1,0-0,Everton FC (1)\n"
+                             "?,(Sat) 23 Feb 1924 (7),Burnley FC (1),3-2,1-1,Arsenal FC (1)\n";
+    auto c = std::make_unique<Championship>();
+    resetChampionship(*c, ChampionshipSettings{});
+    SeasonFileOptions options;
+    const SeasonImportResult result = importSeasonFile(text, options, *c);
+    ASSERT_TRUE(result.ok) << result.where << " " << result.error;
+    EXPECT_EQ(c->teamCount, 4);
+    EXPECT_EQ(c->matchdayCount, 2);
+    EXPECT_EQ(c->matchdayDates[1].str(), "16-02-1924");
+    EXPECT_EQ(c->matchdayDates[2].str(), "23-02-1924");
+    EXPECT_EQ(c->slotTeams[1][1][1].view(), "Arsenal FC");
+    EXPECT_EQ(c->slotGoals[1][2][1], 0); // the en dash of "0–0"
+}
+
+} // namespace
+} // namespace scorivel

@@ -169,6 +169,19 @@ def check_site(folder, team_names):
     return pages
 
 
+def check_calendar(path, events):
+    """An iCalendar file: CR LF lines, one VCALENDAR, the events with their own UIDs."""
+    with open(path, "rb") as f:
+        data = f.read()
+    lines = data.split(b"\r\n")
+    if b"\n" in data.replace(b"\r\n", b"") or lines[0] != b"BEGIN:VCALENDAR" or lines[-2] != b"END:VCALENDAR":
+        fail(f"{path}: not an iCalendar file")
+        return
+    uids = [l for l in lines if l.startswith(b"UID:")]
+    if len(uids) != events or len(set(uids)) != len(uids):
+        fail(f"{path}: {len(uids)} events, expected {events}, or UIDs repeated")
+
+
 def external_checks(folder):
     modules = os.environ.get("SCORIVEL_WEB_CHECKS", "")
     vnu = os.path.join(modules, "vnu-jar", "build", "dist", "vnu.jar")
@@ -230,6 +243,12 @@ def main():
         for needed in ["Prochaine journée", "terrain non conforme", "Vienne</a></th><td class=\"num\">2*", "21-09-2026"]:
             if needed not in index:
                 fail(f"index.html of the small season lacks {needed!r}")
+        for needed in ["Montée (places 1 à 2)", "Barrage (5e place)", "Relégation (dernière place)",
+                       'title="Montée (places 1 à 2)">M</span>']:
+            if needed not in index:
+                fail(f"index.html of the small season lacks the zone {needed!r}")
+        check_calendar(os.path.join(site, "calendrier.ics"), 12)
+        check_calendar(os.path.join(site, "equipe-vienne.ics"), 4)
         if os.path.exists(os.path.join(site, "equipe-man-city.html")):
             fail("the pages of the earlier season's teams were kept")
         if "equipe-etoile-lyon.html" not in pages:
