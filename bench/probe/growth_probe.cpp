@@ -6,6 +6,7 @@
 //                                                    footballdata json)
 //   scorivel_growth_probe check MATCHDAYS REPS
 //   scorivel_growth_probe progress MATCHDAYS LEVEL REPS
+//   scorivel_growth_probe export MATCHDAYS REPS      (settings, file, standings, text)
 
 #include "../growth_seasons.h"
 
@@ -13,6 +14,15 @@
 #include "engine/season_import.h"
 #include "engine/season_progress.h"
 #include "engine/standings.h"
+#include "model/championship_file.h"
+#include "model/file_io.h"
+#include "model/settings.h"
+#include "model/text.h"
+#include "views/view_catalogue.h"
+#include "views/view_export.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +93,43 @@ int main(int argc, char** argv)
         for (int r = 0; r < std::atoi(argv[4]); ++r)
             sum += std::make_unique<SeasonProgress>(computeSeasonProgress(*c))->positions[1][1];
         std::printf("%d\n", matchdays + 0 * sum);
+        return 0;
+    }
+    if (path == "export" && argc == 4) {
+        const int matchdays = std::atoi(argv[2]);
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("scorivel-probe-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        const std::string settingsPath = (folder / "scorivel.ini").string();
+        const std::string seasonPath = (folder / "season.vrp").string();
+        saveFileAtomically(
+            settingsPath,
+            w1252("[points]\nvictoire=3\nnul=1\nd\xC3\xA9"
+                  "faite=0\n[options]\nserie=8\n"
+                  "[couleur titre]\nr=0\ng=0\nb=255\n[couleur divers]\nr=255\ng=0\nb=0\n"
+                  "[couleur selection]\nr=192\ng=192\nb=192\n[couleur equipe favorite]\nr=255\ng=0\nb="
+                  "255\n[position]\nminimize=0\nx=120\ny=80\n"));
+        {
+            const auto season = growthSeason(22, matchdays);
+            season->fileName = seasonPath;
+            computeOverallStandings(*season);
+            saveChampionshipFile(*season);
+        }
+        const auto c = std::make_unique<Championship>();
+        std::size_t bytes = 0;
+        for (int r = 0; r < std::atoi(argv[3]); ++r) {
+            const SettingsFile settings(settingsPath);
+            resetChampionship(*c, readChampionshipSettings(settings, rgb(0, 0, 0)));
+            c->fileName = seasonPath;
+            loadChampionshipFile(*c);
+            chooseView(*c, *findView(ViewId::OverallStandings));
+            computeView(*c);
+            StringSink out;
+            exportView(out, *c);
+            bytes += out.data.size();
+        }
+        std::filesystem::remove_all(folder);
+        std::printf("%zu\n", bytes);
         return 0;
     }
     return usage();

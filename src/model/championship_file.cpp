@@ -6,6 +6,7 @@
 #include "model/text.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace scorivel {
@@ -186,6 +187,47 @@ void readLaterGeneration(FieldReader& in, Championship& c, bool withTitle)
         in.readText(c.matchdayDates[d]);
 }
 
+// What the generation readers write of a record, kept to put back when a file is refused
+// half-way: the rest of the record (history, rules, names of files) they leave alone.
+struct ReadFields {
+    bool hasResults;
+    int winPoints;
+    int drawPoints;
+    int lossPoints;
+    int teamCount;
+    int matchdayCount;
+    decltype(Season::teams) teams;
+    decltype(Season::slotTeams) slotTeams;
+    decltype(Season::slotGoals) slotGoals;
+    decltype(Season::matchdayDates) matchdayDates;
+    TitleText title;
+    TeamName favouriteTeam;
+
+    explicit ReadFields(const Season& s)
+        : hasResults(s.hasResults), winPoints(s.winPoints), drawPoints(s.drawPoints),
+          lossPoints(s.lossPoints), teamCount(s.teamCount), matchdayCount(s.matchdayCount), teams(s.teams),
+          slotTeams(s.slotTeams), slotGoals(s.slotGoals), matchdayDates(s.matchdayDates), title(s.title),
+          favouriteTeam(s.favouriteTeam)
+    {
+    }
+
+    void restore(Season& s) const
+    {
+        s.hasResults = hasResults;
+        s.winPoints = winPoints;
+        s.drawPoints = drawPoints;
+        s.lossPoints = lossPoints;
+        s.teamCount = teamCount;
+        s.matchdayCount = matchdayCount;
+        s.teams = teams;
+        s.slotTeams = slotTeams;
+        s.slotGoals = slotGoals;
+        s.matchdayDates = matchdayDates;
+        s.title = title;
+        s.favouriteTeam = favouriteTeam;
+    }
+};
+
 // Sticky like the reader: after the first failed write nothing more is sent.
 class FieldWriter {
 public:
@@ -222,39 +264,39 @@ DecodeStatus decodeChampionship(std::string_view bytes, Championship& c, bool* e
     if (bytes.size() < 4)
         return DecodeStatus::Refused;
     const std::string_view marker = bytes.substr(0, 4);
-    Championship decoded = c;
+    if (marker != firstMarker && marker != secondMarker && marker != thirdMarker)
+        return DecodeStatus::Refused;
+    // Decoded in place; a file refused half-way leaves the record as it was.
+    const auto before = std::make_unique<ReadFields>(c);
     FieldReader in(bytes.substr(4));
     if (marker == firstMarker)
-        readFirstGeneration(in, decoded);
-    else if (marker == secondMarker)
-        readLaterGeneration(in, decoded, false);
-    else if (marker == thirdMarker)
-        readLaterGeneration(in, decoded, true);
+        readFirstGeneration(in, c);
     else
+        readLaterGeneration(in, c, marker == thirdMarker);
+    if (in.refused()) {
+        before->restore(c);
         return DecodeStatus::Refused;
-    if (in.refused())
-        return DecodeStatus::Refused;
+    }
     if (endedEarly != nullptr)
         *endedEarly = in.endedEarly();
     // A file without a block has the original rules, whatever new championships get, no
     // history and nothing of a newer program.
-    decoded.rules = CompetitionRules{};
-    decoded.history.clear();
-    decoded.unknownExtensionRecords.clear();
+    c.rules = CompetitionRules{};
+    c.history.clear();
+    c.unknownExtensionRecords.clear();
     if (extensionNotice != nullptr)
         extensionNotice->clear();
     if (marker == thirdMarker && !in.endedEarly()) {
         ExtensionContents extension = readExtensionBlock(bytes.substr(4 + in.position()));
-        decoded.rules = std::move(extension.rules);
-        decoded.history = std::move(extension.history);
-        decoded.unknownExtensionRecords = std::move(extension.unknownRecords);
+        c.rules = std::move(extension.rules);
+        c.history = std::move(extension.history);
+        c.unknownExtensionRecords = std::move(extension.unknownRecords);
         if (extensionNotice != nullptr)
             *extensionNotice = std::move(extension.notice);
     }
-    decoded.loadedFromFile = true;
-    decoded.modified = false;
-    decoded.matchdaysPlayed = countMatchdaysPlayed(decoded);
-    c = std::move(decoded);
+    c.loadedFromFile = true;
+    c.modified = false;
+    c.matchdaysPlayed = countMatchdaysPlayed(c);
     return DecodeStatus::Ok;
 }
 

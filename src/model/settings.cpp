@@ -21,6 +21,27 @@ bool isBlank(char ch)
 
 using Line = ProfileLine;
 
+std::optional<std::string_view> sectionName(std::string_view line);
+std::optional<std::pair<std::string_view, std::string_view>> keyAndValue(std::string_view line);
+
+// The line as findKey reads it.
+Line parsedLine(std::string_view text, std::string_view ending)
+{
+    Line line;
+    line.text = text;
+    line.ending = ending;
+    line.blank = trimmed(text).empty();
+    if (const auto name = sectionName(text)) {
+        line.kind = Line::Kind::Section;
+        line.name = *name;
+    } else if (const auto entry = keyAndValue(text)) {
+        line.kind = Line::Kind::Entry;
+        line.name = entry->first;
+        line.value = entry->second;
+    }
+    return line;
+}
+
 std::vector<Line> splitLines(std::string_view bytes)
 {
     std::vector<Line> lines;
@@ -32,7 +53,7 @@ std::vector<Line> splitLines(std::string_view bytes)
             text.remove_suffix(1);
             ++endingSize;
         }
-        lines.push_back({text, bytes.substr(text.size(), endingSize)});
+        lines.push_back(parsedLine(text, bytes.substr(text.size(), endingSize)));
         bytes.remove_prefix(text.size() + endingSize);
     }
     return lines;
@@ -77,10 +98,10 @@ KeyPlace findKey(const std::vector<Line>& lines, std::string_view section, std::
     KeyPlace place;
     bool inSection = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const auto name = sectionName(lines[i].text)) {
+        if (lines[i].kind == Line::Kind::Section) {
             if (place.sectionFound)
                 break; // only the first section of that name counts
-            inSection = sameName(*name, section);
+            inSection = sameName(lines[i].name, section);
             if (inSection) {
                 place.sectionFound = true;
                 place.line = i + 1;
@@ -89,12 +110,12 @@ KeyPlace findKey(const std::vector<Line>& lines, std::string_view section, std::
         }
         if (!inSection)
             continue;
-        if (const auto entry = keyAndValue(lines[i].text); entry && sameName(entry->first, key)) {
+        if (lines[i].kind == Line::Kind::Entry && sameName(lines[i].name, key)) {
             place.keyFound = true;
             place.line = i;
             return place;
         }
-        if (!trimmed(lines[i].text).empty())
+        if (!lines[i].blank)
             place.line = i + 1;
     }
     return place;
@@ -188,7 +209,7 @@ int SettingsFile::readInteger(std::string_view section, std::string_view key, in
     const KeyPlace place = findKey(lines, section, key);
     if (!place.keyFound)
         return defaultValue;
-    return profileInteger(keyAndValue(lines[place.line].text)->second);
+    return profileInteger(lines[place.line].value);
 }
 
 std::optional<std::string> SettingsFile::readText(std::string_view section, std::string_view key) const

@@ -18,9 +18,15 @@ constexpr std::size_t maxSettingsFileSize = std::size_t{1} << 20;
 
 // One line of a profile file without its ending, and the ending as it was ("\r\n", "\n"
 // or nothing on a last line), so that untouched lines are written back byte for byte.
+// What the line says is worked out once, when the file is split.
 struct ProfileLine {
+    enum class Kind { Other, Section, Entry };
     std::string_view text;
     std::string_view ending;
+    Kind kind = Kind::Other;
+    std::string_view name;  // of the section, or the key
+    std::string_view value; // of an entry
+    bool blank = true;      // nothing but blanks
 };
 
 // The profile file "scorivel.ini": sections, keys, integer values. Section and key

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -31,22 +32,15 @@ struct Translation {
 struct Language {
     std::string code;
     bool pseudo = false;
-    std::map<std::string, Translation, std::less<>> texts;
-    std::string name;
-};
+    const char* po = nullptr; // the built-in catalogue, read at the first look-up
+    mutable std::once_flag read;
+    mutable std::map<std::string, Translation, std::less<>> texts;
 
-// A header field of a .po file ("Language-Name: English").
-std::string headerField(std::string_view po, std::string_view field)
-{
-    const std::string key = "\"" + std::string(field) + ": ";
-    const std::size_t at = po.find(key);
-    if (at == std::string_view::npos)
-        return {};
-    const std::size_t start = at + key.size();
-    const std::size_t end = po.find_first_of("\\\"\n", start);
-    return std::string(
-        po.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-}
+    Language(std::string languageCode, bool isPseudo, const char* catalogue)
+        : code(std::move(languageCode)), pseudo(isPseudo), po(catalogue)
+    {
+    }
+};
 
 std::string keyOf(std::string_view context, std::string_view french)
 {
@@ -56,26 +50,15 @@ std::string keyOf(std::string_view context, std::string_view french)
     return key;
 }
 
-const std::vector<Language>& languages()
+const std::deque<Language>& languages()
 {
-    static const std::vector<Language> all = [] {
-        std::vector<Language> list;
-        list.push_back({std::string(sourceLanguage), false, {}, "Français"});
-        list.push_back({std::string(pseudoLanguage), true, {}, "Pseudo"});
-        for (int i = 0; i < detail::builtInCatalogueCount; ++i) {
-            Language language{detail::builtInCatalogues[i].code,
-                              false,
-                              {},
-                              headerField(detail::builtInCatalogues[i].po, "Language-Name")};
-            for (CatalogueEntry& entry : parseCatalogue(detail::builtInCatalogues[i].po)) {
-                if (entry.translation.empty())
-                    continue;
-                std::string bytes = utf8ToWindows1252(entry.translation);
-                language.texts[keyOf(entry.context, entry.french)] = {std::move(entry.translation),
-                                                                      std::move(bytes)};
-            }
-            list.push_back(std::move(language));
-        }
+    // Only the codes: a program that stays in French never reads a catalogue.
+    static const std::deque<Language> all = [] {
+        std::deque<Language> list;
+        list.emplace_back(std::string(sourceLanguage), false, nullptr);
+        list.emplace_back(std::string(pseudoLanguage), true, nullptr);
+        for (int i = 0; i < detail::builtInCatalogueCount; ++i)
+            list.emplace_back(detail::builtInCatalogues[i].code, false, detail::builtInCatalogues[i].po);
         return list;
     }();
     return all;
@@ -101,13 +84,29 @@ const Language& currentOrSource()
     return language != nullptr ? *language : languages().front();
 }
 
-// The UTF-8 translation, or nullptr for French (and a missing text, noted).
+// The translation, or nullptr for French and a text the catalogue lacks.
+const Translation* find(const Language& language, std::string_view context, std::string_view french)
+{
+    std::call_once(language.read, [&language] {
+        if (language.po == nullptr)
+            return;
+        for (CatalogueEntry& entry : parseCatalogue(language.po)) {
+            if (entry.translation.empty())
+                continue;
+            std::string bytes = utf8ToWindows1252(entry.translation);
+            language.texts[keyOf(entry.context, entry.french)] = {std::move(entry.translation),
+                                                                  std::move(bytes)};
+        }
+    });
+    const auto found = language.texts.find(keyOf(context, french));
+    return found != language.texts.end() ? &found->second : nullptr;
+}
+
+// The same, noting a missing text.
 const Translation* lookUp(const Language& language, std::string_view context, std::string_view french)
 {
-    const std::string key = keyOf(context, french);
-    const auto found = language.texts.find(key);
-    if (found != language.texts.end())
-        return &found->second;
+    if (const Translation* translation = find(language, context, french))
+        return translation;
     std::lock_guard lock(missingMutex);
     missing.insert(std::string(context) + "|" + std::string(french));
     return nullptr;
@@ -335,10 +334,10 @@ std::optional<std::string> findTranslationUtf8(std::string_view context, std::st
     const Language& language = currentOrSource();
     if (language.pseudo)
         return pseudoText(french);
-    const auto found = language.texts.find(keyOf(context, french));
-    if (found == language.texts.end())
+    const Translation* translation = find(language, context, french);
+    if (translation == nullptr)
         return std::nullopt;
-    return found->second.utf8;
+    return translation->utf8;
 }
 
 std::string languageName(std::string_view code)
@@ -346,9 +345,16 @@ std::string languageName(std::string_view code)
     if (code == sourceLanguage)
         return "Français";
     const Language* language = findLanguage(code);
-    if (language != nullptr && !language->name.empty())
-        return language->name;
-    return std::string(code);
+    if (language == nullptr || language->po == nullptr)
+        return std::string(code);
+    // The catalogue's "Language-Name" header, read without reading the whole catalogue.
+    const std::string_view po = language->po;
+    const std::string_view key = "\"Language-Name: ";
+    const std::size_t at = po.find(key);
+    if (at == std::string_view::npos)
+        return std::string(code);
+    const std::size_t start = at + key.size();
+    return std::string(po.substr(start, po.find_first_of("\\\"\n", start) - start));
 }
 
 std::vector<std::string> takeMissingTexts()
