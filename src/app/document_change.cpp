@@ -1,5 +1,6 @@
 #include "app/document_change.h"
 
+#include "model/match_text.h"
 #include "model/text.h"
 
 #include <algorithm>
@@ -98,7 +99,7 @@ std::vector<Line> linesOf(const DocumentHeader& h, const MatchdayContent& conten
     for (std::size_t m = 1; m <= slots; ++m) {
         const auto& teams = content.teams[m];
         std::string text =
-            matchText(teams[1].view(), teams[2].view(), content.goals[m][1], content.goals[m][2]);
+            writeMatchLine(teams[1].view(), teams[2].view(), content.goals[m][1], content.goals[m][2]);
         if (text.empty())
             continue;
         lines.push_back({foldName(teams[1].view()) + '\0' + foldName(teams[2].view()), std::move(text)});

@@ -1,6 +1,7 @@
 #include "engine/outcomes.h"
 
 #include "engine/slot_index.h"
+#include "model/match_text.h"
 #include "model/text.h"
 
 namespace scorivel {
@@ -67,26 +68,8 @@ MatchOutcome matchOutcome(const Championship& c, int d, int m, std::string_view 
 
 std::string matchText(const Championship& c, int d, int m)
 {
-    return matchText(c.slotTeams[d][m][1].view(), c.slotTeams[d][m][2].view(), c.slotGoals[d][m][1],
-                     c.slotGoals[d][m][2]);
-}
-
-std::string matchText(std::string_view homeTeam, std::string_view away, int home, int awayGoals)
-{
-    std::string text(homeTeam);
-    if (away.empty())
-        return text;
-    text += '-';
-    text += away;
-    if (home == notPlayedGoals)
-        return text;
-    if (home == forfeitGoals)
-        text += " ff1";
-    else if (awayGoals == forfeitGoals)
-        text += " ff2";
-    else
-        text += ' ' + std::to_string(home) + '-' + std::to_string(awayGoals);
-    return text;
+    return writeMatchLine(c.slotTeams[d][m][1].view(), c.slotTeams[d][m][2].view(), c.slotGoals[d][m][1],
+                          c.slotGoals[d][m][2]);
 }
 
 int findTeamMatch(const Championship& c, int d, std::string_view teamName, SideFilter filter)

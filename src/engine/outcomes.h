@@ -36,9 +36,8 @@ enum class SideFilter { Both, Home, Away };
 using TeamTable = std::array<TeamRecord, maxTeams + 1>;
 
 MatchOutcome matchOutcome(const Championship& c, int d, int m, std::string_view teamName);
+// The slot's line, as writeMatchLine writes it.
 std::string matchText(const Championship& c, int d, int m);
-// The same line for a slot's names and goal bytes held anywhere.
-std::string matchText(std::string_view home, std::string_view away, int homeGoals, int awayGoals);
 // The slot of matchday d in which the team played, or 0.
 int findTeamMatch(const Championship& c, int d, std::string_view teamName, SideFilter filter);
 void addOutcome(TeamRecord& row, const MatchOutcome& outcome, const Championship& scheme);

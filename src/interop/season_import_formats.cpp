@@ -34,14 +34,10 @@ SeasonImportResult failure(std::string where, std::string error)
 
 std::string matchLine(const std::string& home, const std::string& away, const ImportedMatch& m)
 {
-    std::string line = home + "-" + away;
-    if (m.forfeitSide == 1)
-        line += " ff1";
-    else if (m.forfeitSide == 2)
-        line += " ff2";
-    else if (m.homeGoals >= 0)
-        line += " " + std::to_string(m.homeGoals) + "-" + std::to_string(m.awayGoals);
-    return line;
+    if (m.forfeitSide == 1 || m.forfeitSide == 2)
+        return writeMatchLine(home, away, m.forfeitSide == 1 ? forfeitGoals : 0,
+                              m.forfeitSide == 2 ? forfeitGoals : 0);
+    return writeMatchLine(home, away, m.homeGoals >= 0 ? m.homeGoals : notPlayedGoals, m.awayGoals);
 }
 
 // The first line that is not a comment starts with one of the season text's keywords.

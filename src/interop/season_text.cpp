@@ -661,19 +661,12 @@ SeasonTextWriteResult writeSeasonText(const Championship& c)
             const std::string_view home = c.slotTeams[d][m][1].view();
             if (home.empty())
                 continue;
-            std::string line(home);
-            const std::string_view away = c.slotTeams[d][m][2].view();
-            if (!away.empty()) {
-                line += "-" + std::string(away);
-                const int h = c.slotGoals[d][m][1];
-                const int a = c.slotGoals[d][m][2];
-                if (h == forfeitGoals)
-                    line += " ff1";
-                else if (a == forfeitGoals)
-                    line += " ff2";
-                else if (h <= 98 && a <= 98)
-                    line += " " + std::to_string(h) + "-" + std::to_string(a);
-            }
+            const int h = c.slotGoals[d][m][1];
+            const int a = c.slotGoals[d][m][2];
+            // A score the grammar cannot read back is left out, as a match not played.
+            const bool readable = h == forfeitGoals || a == forfeitGoals || (h <= 98 && a <= 98);
+            const std::string line =
+                writeMatchLine(home, c.slotTeams[d][m][2].view(), readable ? h : notPlayedGoals, a);
             if (!isValidMatchText(c, line))
                 return fail("la ligne « " + windows1252ToUtf8(line) + " » de la journée " +
                             std::to_string(d) + " ne se relit pas");

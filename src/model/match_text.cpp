@@ -284,4 +284,22 @@ TypedTeams fitTypedTeams(const Championship& c, std::string_view text)
     return fit;
 }
 
+std::string writeMatchLine(std::string_view home, std::string_view away, int homeGoals, int awayGoals)
+{
+    std::string text(home);
+    if (away.empty())
+        return text;
+    text += '-';
+    text += away;
+    if (homeGoals == notPlayedGoals)
+        return text;
+    if (homeGoals == forfeitGoals)
+        text += " ff1";
+    else if (awayGoals == forfeitGoals)
+        text += " ff2";
+    else
+        text += ' ' + std::to_string(homeGoals) + '-' + std::to_string(awayGoals);
+    return text;
+}
+
 } // namespace scorivel

@@ -15,6 +15,11 @@ namespace scorivel {
 // The letters a to z capitalised and the trailing spaces removed; a text of 80 or more characters gives "".
 std::string normalizeMatchText(std::string_view text);
 
+// The line of a slot as the grammar reads it back: "Lens-Nantes 2-1", "ff1" or "ff2" for a
+// forfeit (the home side's first), no score for a match not played (homeGoals 255), the
+// home name alone without an away side.
+std::string writeMatchLine(std::string_view home, std::string_view away, int homeGoals, int awayGoals);
+
 // The team names folded once, in team order, so that many lines parse against them cheaply.
 class FoldedTeamNames {
 public:

@@ -202,3 +202,19 @@ TEST(FitTypedTeams, NamesWithoutTheirAccentsOrCaseAndUnknownNames)
 
 } // namespace
 } // namespace scorivel
+
+TEST(WriteMatchLine, ReadsBackAsTheSlotHoldsIt)
+{
+    struct Case {
+        std::string_view home, away;
+        int homeGoals, awayGoals;
+        std::string_view line;
+    };
+    const Case cases[] = {
+        {"Lens", "Nantes", 2, 1, "Lens-Nantes 2-1"},     {"Lens", "Nantes", 255, 0, "Lens-Nantes"},
+        {"Lens", "Nantes", 100, 0, "Lens-Nantes ff1"},   {"Lens", "Nantes", 3, 100, "Lens-Nantes ff2"},
+        {"Lens", "Nantes", 100, 100, "Lens-Nantes ff1"}, {"Lens", "", 2, 1, "Lens"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(scorivel::writeMatchLine(k.home, k.away, k.homeGoals, k.awayGoals), k.line);
+}
