@@ -43,6 +43,12 @@ struct CommandTable {
         return {id, menu, {}, separatorBefore, Enabling::WithResults, Shortcut::None, &M::showView};
     }
 
+    // The calendar shows matches still to play: it needs no result.
+    static constexpr CommandEntry calendarView(ViewId id, Menu menu, bool separatorBefore = false)
+    {
+        return {id, menu, {}, separatorBefore, Enabling::WithMatches, Shortcut::None, &M::showView};
+    }
+
     // A view's item in the pop-up, under a text of its own.
     static constexpr CommandEntry popupView(ViewId id, Menu menu, std::string_view text,
                                             bool separatorBefore = false)
@@ -65,9 +71,11 @@ const CommandEntry CommandTable::rows[] = {
     {C::Publish,                  Menu::File,           "&Publier…",                    false,     Enabling::WithResults,       Shortcut::None,   &M::publishSeason},
     {C::Quit,                     Menu::File,           "&Quitter",                     separator, Enabling::Always,            Shortcut::Quit,   &M::closeWindow},
     {C::Import,                   Menu::File,           "I&mporter…",                   separator, Enabling::Always,            Shortcut::None,   &M::importChampionship},
+    {C::NewCalendar,              Menu::File,           "Nouveau &calendrier…",         false,     Enabling::Always,            Shortcut::None,   &M::newCalendar,              true},
     {C::ResultsEntry,             Menu::Entry,          "&Résultats",                   false,     Enabling::WithResults,       Shortcut::None,   &M::resultsEntry,             true},
     {C::TeamNames,                Menu::Entry,          "&Nom des équipes",             separator, Enabling::Always,            Shortcut::None,   &M::teamNames,                true},
     {C::Title,                    Menu::Entry,          "Nom du &championnat",          separator, Enabling::Always,            Shortcut::None,   &M::title},
+    {C::GenerateCalendar,         Menu::Entry,          "&Générer le calendrier…",      separator, Enabling::Always,            Shortcut::None,   &M::generateCalendar,         true},
     {C::HypotheticalResults,      Menu::Entry,          "&Pronostics…",                 separator, Enabling::WithResults,       Shortcut::None,   &M::hypotheticalResults},
     {C::KeepHypotheticalResults,  Menu::Entry,          "&Enregistrer comme résultats", false,     Enabling::WhileHypothetical, Shortcut::None,   &M::keepHypotheticalResults},
     {C::LeaveHypotheticalResults, Menu::Entry,          "&Quitter les pronostics",      false,     Enabling::WhileHypothetical, Shortcut::None,   &M::leaveHypotheticalResults},
@@ -97,8 +105,8 @@ const CommandEntry CommandTable::rows[] = {
     view(V::Outlook,               Menu::Display),
     view(V::SeasonCheck,           Menu::Display),
     view(V::History,               Menu::Display, separator),
-    view(V::Calendar,              Menu::DisplayCalendar, separator),
-    view(V::TeamCalendar,          Menu::DisplayCalendar),
+    calendarView(V::Calendar,      Menu::DisplayCalendar, separator),
+    calendarView(V::TeamCalendar,  Menu::DisplayCalendar),
     // What the pop-up offers of the selected row and no other menu does.
     {C::WhyThisRank,              Menu::Display,        "&Pourquoi ce rang ?",          separator, Enabling::Always,            Shortcut::None,   &M::whyThisRank},
     {C::HowThisPlace,             Menu::Display,        "Co&mment ?",                   false,     Enabling::Always,            Shortcut::None,   &M::howThisPlace},
@@ -190,11 +198,13 @@ void greyDocumentCommands(MainWindowView& view)
 {
     setCommandsEnabled(view, Enabling::WithSeason, false);
     setCommandsEnabled(view, Enabling::WithResults, false);
+    setCommandsEnabled(view, Enabling::WithMatches, false);
 }
 
 void enableViewCommands(MainWindowView& view)
 {
     setCommandsEnabled(view, Enabling::WithResults, true);
+    setCommandsEnabled(view, Enabling::WithMatches, true);
 }
 
 } // namespace scorivel

@@ -44,6 +44,7 @@ enum class Enabling {
     Always,
     WithSeason,        // greyed with no season; enabled by the command that makes one (Save, Print)
     WithResults,       // greyed with no season, enabled with its results: every view's
+    WithMatches,       // greyed with no season, enabled once it has matches, played or not
     WhileHypothetical, // only while the views show hypothetical results
     WithUndoStep,      // greyed until there is a step to undo or redo
 };

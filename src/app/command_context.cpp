@@ -1,5 +1,6 @@
 #include "app/command_context.h"
 
+#include "app/command_catalogue.h"
 #include "app/command_id.h"
 #include "model/text.h"
 
@@ -24,6 +25,16 @@ void showOverallStandings(CommandContext& ctx)
     if (!ctx.c.overallCurrent)
         ctx.c.recomputeNeeded = true;
     viewCommand(ctx, ViewId::OverallStandings);
+}
+
+void showCalendar(CommandContext& ctx)
+{
+    ctx.view.setCommandEnabled(CommandId::ResultsEntry, true);
+    ctx.view.setCommandEnabled(CommandId::SaveAs, true);
+    setCommandsEnabled(ctx.view, Enabling::WithMatches, true);
+    ctx.c.recomputeNeeded = true;
+    ctx.c.overallCurrent = false;
+    viewCommand(ctx, ViewId::Calendar);
 }
 
 std::string windowTitle(std::string_view name)

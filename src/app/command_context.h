@@ -24,6 +24,10 @@ void resetWithSettings(CommandContext& ctx);
 // Shows a view: currentView, Print and Export enabled, a repaint.
 void viewCommand(CommandContext& ctx, ViewId view);
 
+// A season just given its calendar: the results entry and the calendar views enabled, the
+// league's calendar shown.
+void showCalendar(CommandContext& ctx);
+
 // The overall standings' command: the view, recomputed only when they are out of date.
 void showOverallStandings(CommandContext& ctx);
 

@@ -19,9 +19,11 @@ enum class CommandId : int {
     Quit = 106,
     Import = 107,
     Publish = 108,
+    NewCalendar = 109,
     ResultsEntry = 201,
     TeamNames = 202,
     Title = 203,
+    GenerateCalendar = 207,
     // The views then show a copy of the season with hypothetical results.
     HypotheticalResults = 204,
     KeepHypotheticalResults = 205,

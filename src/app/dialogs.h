@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/fixture_plan.h"
 #include "model/championship.h"
+
+#include <optional>
 
 namespace scorivel {
 
@@ -30,6 +33,8 @@ public:
     virtual bool colours(Championship& c) = 0;                  // "couleurs"
     virtual bool rules(Championship& c) = 0;                    // "reglement", writes c.rules
     virtual void about() = 0;                                   // "apropos"
+    // "calendrier": the calendar built from the choices, starting from the teams of c.
+    virtual std::optional<FixtureSeason> fixtures(const Championship&) { return std::nullopt; }
 };
 
 } // namespace scorivel

@@ -2,6 +2,7 @@
 
 #include "app/championship_files.h"
 #include "app/command_catalogue.h"
+#include "engine/fixture_season.h"
 #include "engine/season_import.h"
 #include "model/championship_file.h"
 #include "model/file_io.h"
@@ -32,6 +33,8 @@ void showReadChampionship(CommandContext& ctx)
     ctx.view.setCommandEnabled(CommandId::SaveAs, true);
     if (ctx.c.hasResults)
         enableViewCommands(ctx.view);
+    if (ctx.c.matchdayCount > 0)
+        setCommandsEnabled(ctx.view, Enabling::WithMatches, true);
     showOverallStandings(ctx);
 }
 
@@ -238,6 +241,29 @@ void FileCommands::importFile(const std::string& path)
     ctx_.view.setTitle(windowTitle(""));
     ctx_.view.setCommandEnabled(CommandId::Save, true);
     showReadChampionship(ctx_);
+    tell(onImported);
+}
+
+void FileCommands::newCalendar()
+{
+    if (!offerToSave(w1252("Voulez-vous enregister les modifications avant de fermer ?")))
+        return;
+    auto fresh = std::make_unique<Championship>();
+    resetChampionship(*fresh, readChampionshipSettings(ctx_.settings, ctx_.platform.windowTextColour()));
+    fresh->viewWidth = ctx_.c.viewWidth;
+    const std::optional<FixtureSeason> season = ctx_.dialogs.fixtures(*fresh);
+    if (!season)
+        return;
+    storeFixtureList(*fresh, season->names, season->title, season->list, season->dates);
+    ctx_.view.requestRepaint(true);
+    greyDocumentCommands(ctx_.view);
+    ctx_.c = *fresh;
+    // Like an import: Save asks for a name, closing asks first.
+    ctx_.c.modified = true;
+    titleName_.clear();
+    ctx_.view.setTitle(windowTitle(""));
+    ctx_.view.setCommandEnabled(CommandId::Save, true);
+    showCalendar(ctx_);
     tell(onImported);
 }
 

@@ -21,6 +21,8 @@ public:
     void saveChampionshipAs();                             // 104
     bool openFromCommandLine(const std::string& argument); // start-up; true when the file was read
     void importChampionship();                             // 107
+    // A new unnamed championship holding the calendar the dialog builds.
+    void newCalendar(); // 108
     // A season file dropped on the window, imported as 107 imports the chosen one.
     void importDroppedFile(const std::string& path);
 

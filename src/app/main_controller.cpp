@@ -1,6 +1,8 @@
 #include "app/main_controller.h"
 #include "app/publish_command.h"
 
+#include "engine/fixture_season.h"
+
 #include "app/command_catalogue.h"
 #include "app/export_command.h"
 #include "app/rank_explanation.h"
@@ -202,6 +204,11 @@ void MainController::importChampionship(Command)
     files_.importChampionship();
 }
 
+void MainController::newCalendar(Command)
+{
+    files_.newCalendar();
+}
+
 void MainController::fileDropped(const std::string& path)
 {
     files_.importDroppedFile(path);
@@ -304,6 +311,27 @@ void MainController::title(Command)
     ctx_.view.setCommandEnabled(CommandId::Save, true);
     ctx_.view.requestRepaint(true);
     undo_.record(*before, "Nom du championnat");
+}
+
+void MainController::generateCalendar(Command)
+{
+    for (int d = 1; d <= std::clamp(c_.matchdayCount, 0, maxMatchdays); ++d)
+        for (int m = 1; m <= maxSlots; ++m)
+            if (c_.slotGoals[d][m][1] != notPlayedGoals && !c_.slotTeams[d][m][1].empty()) {
+                showErrorBox(ctx_.platform,
+                             w1252("Le championnat a déjà des résultats : le calendrier se génère "
+                                   "sur un championnat sans résultat."));
+                return;
+            }
+    const std::optional<FixtureSeason> season = ctx_.dialogs.fixtures(c_);
+    if (!season)
+        return;
+    const auto before = undo_.snapshot();
+    storeFixtureList(c_, season->names, season->title, season->list, season->dates);
+    c_.modified = true;
+    ctx_.view.setCommandEnabled(CommandId::Save, true);
+    showCalendar(ctx_);
+    undo_.record(*before, w1252("Générer le calendrier"));
 }
 
 void MainController::matchdayResults(Command)

@@ -59,6 +59,7 @@ private:
     void saveChampionship(Command);
     void saveChampionshipAs(Command);
     void importChampionship(Command);
+    void newCalendar(Command);
     void exportView(Command);
     void publishSeason(Command);
     void printView(Command);
@@ -66,6 +67,7 @@ private:
     void resultsEntry(Command);
     void teamNames(Command);
     void title(Command);
+    void generateCalendar(Command);
     void matchdayResults(Command);
     void matchSearch(Command);
     // A view's command: its dialog if it needs a choice, then the view.

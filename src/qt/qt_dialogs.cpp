@@ -1,5 +1,6 @@
 #include "qt/qt_dialogs.h"
 
+#include "qt/qt_fixture_dialog.h"
 #include "qt/qt_points_dialog.h"
 #include "qt/qt_results_entry_dialog.h"
 #include "qt/qt_rules_dialog.h"
@@ -38,6 +39,14 @@ bool QtDialogs::title(Championship& c)
 {
     QtTitleDialog dialog(c, parent_);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<FixtureSeason> QtDialogs::fixtures(const Championship& c)
+{
+    QtFixtureDialog dialog(platform_, c, parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.season();
 }
 
 bool QtDialogs::rules(Championship& c)

@@ -105,7 +105,7 @@ TEST(CliFixtures, BadInputNamesItsOptionAndWritesNothing)
         {{"--start", "31-02-2027"}, "--start : date JJ-MM-AAAA qui existe attendue : 31-02-2027"},
         {{"--start", "01-08-2027", "--skip", "2027-08-08"},
          "--skip : date JJ-MM-AAAA qui existe attendue : 2027-08-08"},
-        {{"--every", "7"}, "--every : demande une date de début (--start)"},
+        {{"--every", "7"}, "--every : demande une date de début"},
         {{"--scheme", "english"}, "--scheme : schéma inconnu (miroir, decale ou libre) : english"},
         {{"--shared", "Lens=Nantes", "--away", "Lens:2", "--away", "Nantes:2"},
          "--away : impossible de tenir ensemble les terrains partagés, les matchs fixés et les déplacements "

@@ -70,11 +70,11 @@ TEST_F(MainControllerTest, StartsEmptyWhereTheSettingsSay)
     EXPECT_EQ(c().currentView, ViewId::None);
     EXPECT_EQ(c().viewWidth, 640);
     EXPECT_EQ(view.enabledCommands(),
-              (std::vector<Command>{CommandId::New, CommandId::Open, CommandId::Quit, CommandId::Import,
-                                    CommandId::TeamNames, CommandId::Title, CommandId::WhyThisRank,
-                                    CommandId::HowThisPlace, CommandId::Points, CommandId::Colours,
-                                    CommandId::Rules, CommandId::HelpIndex, CommandId::HelpOnHelp,
-                                    CommandId::About}));
+              (std::vector<Command>{
+                  CommandId::New, CommandId::Open, CommandId::Quit, CommandId::Import, CommandId::NewCalendar,
+                  CommandId::TeamNames, CommandId::Title, CommandId::GenerateCalendar, CommandId::WhyThisRank,
+                  CommandId::HowThisPlace, CommandId::Points, CommandId::Colours, CommandId::Rules,
+                  CommandId::HelpIndex, CommandId::HelpOnHelp, CommandId::About}));
 }
 
 TEST_F(MainControllerTest, AWindowClosedMinimizedOpensAtTheOrigin)

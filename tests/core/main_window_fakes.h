@@ -180,6 +180,19 @@ public:
     bool colours(scorivel::Championship& c) override { return run("couleurs", c); }
     bool rules(scorivel::Championship& c) override { return run("reglement", c); }
     void about() override { opened.push_back("apropos"); }
+    // The choices the calendar dialog closes on with OK; Cancel once they run out.
+    std::deque<scorivel::FixtureChoices> calendars;
+    std::optional<scorivel::FixtureSeason> fixtures(const scorivel::Championship&) override
+    {
+        opened.push_back("calendrier");
+        if (calendars.empty())
+            return std::nullopt;
+        const scorivel::FixtureSeason season = scorivel::buildFixtureSeason(calendars.front());
+        calendars.pop_front();
+        if (!season.ok)
+            return std::nullopt;
+        return season;
+    }
 };
 
 // Four teams, two matchdays of two matches each.

@@ -245,7 +245,7 @@ void MainWindowTest::menuHoldsEveryItem()
         items << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(items, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "Enregistrer &sous", "-", "E&xporter",
                                  "-", "&Imprimer", QStringLiteral("&Publier…"), "-", "&Quitter", "-",
-                                 QStringLiteral("I&mporter…")}));
+                                 QStringLiteral("I&mporter…"), QStringLiteral("Nouveau &calendrier…")}));
     QSet<QChar> letters;
     for (const QString& item : items)
         if (item != QStringLiteral("-"))
@@ -271,11 +271,11 @@ void MainWindowTest::menuHoldsEveryItem()
         QCOMPARE(window_->commandAction(command)->text(), text);
 
     // Enabled with no season: these, and no other item of the menu bar.
-    const std::set<Command> enabled{CommandId::New,         CommandId::Open,        CommandId::Quit,
-                                    CommandId::Import,      CommandId::TeamNames,   CommandId::Title,
-                                    CommandId::Points,      CommandId::Colours,     CommandId::Rules,
-                                    CommandId::HelpIndex,   CommandId::HelpOnHelp,  CommandId::About,
-                                    CommandId::WhyThisRank, CommandId::HowThisPlace};
+    const std::set<Command> enabled{
+        CommandId::New,         CommandId::Open,         CommandId::Quit,        CommandId::Import,
+        CommandId::TeamNames,   CommandId::Title,        CommandId::Points,      CommandId::Colours,
+        CommandId::Rules,       CommandId::HelpIndex,    CommandId::HelpOnHelp,  CommandId::About,
+        CommandId::WhyThisRank, CommandId::HowThisPlace, CommandId::NewCalendar, CommandId::GenerateCalendar};
     for (const CommandEntry& entry : commandCatalogue()) {
         if (rootMenu(entry.menu) != Menu::Bar)
             continue;
