@@ -54,7 +54,7 @@ constexpr ExportFilter exportFilters[] = {{ExportFormat::Text, "Fichier texte (*
 // pictures adds PNG and SVG after them.
 std::optional<ExportTarget> chooseExportFile(Championship& c, Platform& platform, bool withFormats,
                                              ExportFormat shownFirst = ExportFormat::Text,
-                                             bool pictures = false)
+                                             bool pictures = false, bool calendar = false)
 {
     // Built once: Cancel in the question shows this same dialog again.
     FileDialogRequest request;
@@ -73,6 +73,13 @@ std::optional<ExportTarget> chooseExportFile(Championship& c, Platform& platform
         }
         request.chosenFilter = &chosenFilter;
     }
+    // A calendar also goes to the user's calendar program, after the table formats.
+    const int calendarFilter = static_cast<int>(std::size(exportFilters));
+    if (withFormats && calendar) {
+        request.moreFilters.push_back({"iCalendar (*.ics)", "*.ics"});
+        if (shownFirst == ExportFormat::Ics)
+            request.selectedFilter = calendarFilter;
+    }
     if (pictures) {
         request.moreFilters.push_back({"Image PNG (*.png)", "*.png"});
         request.moreFilters.push_back({"Image SVG (*.svg)", "*.svg"});
@@ -82,10 +89,12 @@ std::optional<ExportTarget> chooseExportFile(Championship& c, Platform& platform
         if (!chosen)
             return std::nullopt;
         const PictureFormat picture = pictures ? pictureFormatOf(*chosen) : PictureFormat::None;
-        const ExportFormat format = picture == PictureFormat::None && chosenFilter > 0 &&
-                                            chosenFilter < static_cast<int>(std::size(exportFilters))
-                                        ? exportFilters[chosenFilter].format
-                                        : ExportFormat::Text;
+        ExportFormat format = picture == PictureFormat::None && chosenFilter > 0 &&
+                                      chosenFilter < static_cast<int>(std::size(exportFilters))
+                                  ? exportFilters[chosenFilter].format
+                                  : ExportFormat::Text;
+        if (calendar && chosenFilter == calendarFilter)
+            format = ExportFormat::Ics;
         std::error_code error;
         const bool exists = std::filesystem::exists(*chosen, error);
         // A picture, a page or a data file holds one export: only text is added to, and the
@@ -119,7 +128,8 @@ std::optional<ExportTarget> chooseExportFile(Championship& c, Platform& platform
 ExportFormat exportCurrentView(Championship& c, Platform& platform, ExportFormat shownFirst)
 {
     const ViewEntry* view = findView(c.currentView);
-    const auto target = chooseExportFile(c, platform, true, shownFirst, view != nullptr && view->picture);
+    const auto target = chooseExportFile(c, platform, true, shownFirst, view != nullptr && view->picture,
+                                         view != nullptr && view->writer(ExportFormat::Ics) != nullptr);
     if (!target)
         return shownFirst;
     if (target->picture != PictureFormat::None) {

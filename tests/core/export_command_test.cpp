@@ -184,3 +184,30 @@ TEST_F(ExportCommandTest, TheDialogOffersFourFormatsAndOpensOnTheLastOne)
 }
 
 } // namespace
+
+namespace scorivel {
+namespace {
+
+TEST_F(ExportCommandTest, ACalendarAlsoExportsAsICalendar)
+{
+    c->currentView = ViewId::Calendar;
+    c->matchdayDates[1] = "03-08-2024";
+    const std::string path = dir.file("calendrier.ics");
+    platform.nextSaveNames.push_back(path);
+    platform.nextSaveFilters.push_back(4);
+    EXPECT_EQ(exportCurrentView(*c, platform), ExportFormat::Ics);
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].moreFilters.back(), (FileDialogFilter{"iCalendar (*.ics)", "*.ics"}));
+    const std::string ics = windowfakes::readBytes(path);
+    EXPECT_EQ(ics.substr(0, 17), "BEGIN:VCALENDAR\r\n");
+    EXPECT_NE(ics.find("SUMMARY:Lens - Nantes 2-1\r\n"), std::string::npos);
+
+    // Other views keep their four formats.
+    c->currentView = ViewId::Attacks;
+    platform.nextSaveNames.push_back(std::nullopt);
+    exportCurrentView(*c, platform);
+    EXPECT_EQ(platform.saveRequests[1].moreFilters.size(), 3u);
+}
+
+} // namespace
+} // namespace scorivel
