@@ -8,6 +8,7 @@
 #include "app/rank_explanation.h"
 #include "app/row_selection.h"
 #include "app/settings_check.h"
+#include "app/start_hint.h"
 #include "model/text.h"
 #include "views/season_views.h"
 #include "views/view_catalogue.h"
@@ -165,6 +166,7 @@ void MainController::paint(Surface& surface)
     if (!whatIf_) {
         computeView(c_, &ctx_.platform);
         paintView(surface, c_, c_.selectionRect);
+        paintStartHint(surface, c_);
         return;
     }
     Championship& shown = shownChampionship();

@@ -1,5 +1,6 @@
 #include "app/view_accessibility.h"
 
+#include "app/start_hint.h"
 #include "model/text.h"
 #include "views/view_catalogue.h"
 #include "views/view_heading.h"
@@ -64,10 +65,7 @@ AccessibleView accessibleView(Championship& c)
     const ViewEntry* entry = findView(c.currentView);
     if (entry == nullptr || !c.hasResults || entry->table == nullptr) {
         view.name = "Scorivel";
-        view.description = c.teamCount == 0
-                               ? "Aucune saison ouverte. Pour commencer, entrez les équipes par Saisie, Nom "
-                                 "des équipes, ou ouvrez un fichier par Fichier, Ouvrir."
-                               : "Aucun résultat. Entrez les matchs par Saisie, Résultats.";
+        view.description = windows1252ToUtf8(startHint(c));
         return view;
     }
     computeView(c);

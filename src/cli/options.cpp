@@ -24,6 +24,12 @@ std::optional<ParsedArguments> parseArguments(std::span<const OptionSpec> option
     ParsedArguments parsed;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
+        // "--" ends the options: what follows is positional, a file named "-x.vrp" too.
+        if (word == "--") {
+            parsed.positional.insert(parsed.positional.end(),
+                                     words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
+            break;
+        }
         // "--name=VALUE" names the option before "="; a short option takes no "=".
         const std::size_t equals = word.find('=');
         const bool joined = word.size() > 2 && word.starts_with("--") && equals != std::string::npos;

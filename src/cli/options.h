@@ -48,7 +48,8 @@ struct ArgumentError {
 
 // Splits the words by the command's options. A word that starts with "-" and is no
 // option of the command is refused ("-" alone is a positional argument: standard input
-// or output); a value that is missing, or is the next option ("-o --append"), too.
+// or output); a value that is missing, or is the next option ("-o --append"), too. "--"
+// ends the options: every word after it is positional.
 std::optional<ParsedArguments> parseArguments(std::span<const OptionSpec> options,
                                               const std::vector<std::string>& words, ArgumentError& error);
 

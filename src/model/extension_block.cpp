@@ -303,6 +303,9 @@ ExtensionContents readExtensionBlock(std::string_view bytes)
     bool unknown = false;
     bool opened = false;
     bool closed = false;
+    bool rulesRead = false;
+    bool historyRead = false;
+    bool zonesRead = false;
     std::size_t keptSize = 0;
     std::vector<Zone> zones; // the rules record, before or after, leaves them
     while (!bytes.empty()) {
@@ -343,21 +346,33 @@ ExtensionContents readExtensionBlock(std::string_view bytes)
             } else {
                 unknown = true;
             }
+        } else if ((tag == rulesTag && rulesRead) || (tag == historyTag && historyRead)) {
+            // No writer makes two: the first stays, and the second is said rather than
+            // replacing it in silence.
+            damaged = true;
         } else if (tag == rulesTag && version == rulesVersion) {
-            if (auto rules = readRulesRecord(payload))
+            if (auto rules = readRulesRecord(payload)) {
                 contents.rules = std::move(*rules);
-            else
+                rulesRead = true;
+            } else {
                 damaged = true;
+            }
+        } else if (tag == zonesTag && zonesRead) {
+            damaged = true;
         } else if (tag == zonesTag && version == zonesVersion) {
-            if (auto read = readZonesRecord(payload))
+            if (auto read = readZonesRecord(payload)) {
                 zones = std::move(*read);
-            else
+                zonesRead = true;
+            } else {
                 damaged = true;
+            }
         } else if (tag == historyTag && version == historyVersion) {
-            if (auto history = decodeChangeHistory(payload))
+            if (auto history = decodeChangeHistory(payload)) {
                 contents.history = std::move(*history);
-            else
+                historyRead = true;
+            } else {
                 damaged = true;
+            }
         } else {
             // A newer version of a record this program writes anew from what it holds: kept,
             // it would stand beside the rewritten one and contradict it.

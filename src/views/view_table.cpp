@@ -1,6 +1,7 @@
 #include "views/view_table.h"
 
 #include "engine/outcomes.h"
+#include "engine/tie_break.h"
 #include "interop/json_value.h"
 #include "model/text.h"
 #include "model/translation.h"
@@ -244,18 +245,33 @@ ViewTable standingsViewTable(const Championship& c, const std::string& heading)
                      {"joues", "Joués"},          {"gagnes", "Gagnés"},      {"nuls", "Nuls"},
                      {"perdus", "Perdus"},        {"butsPour", "Buts pour"}, {"butsContre", "Buts contre"},
                      {"difference", "Différence"}};
+    // What the text shows beside the figures: shared places, the deduction marks and the
+    // notes under the table (deductions, a deciding match). A season without them keeps the
+    // columns it always had.
+    const StandingsMarks& marks = c.viewMarks;
+    bool anyDeduction = false;
+    for (int i = 1; i <= rowCount(c); ++i)
+        anyDeduction = anyDeduction || marks.deducted[static_cast<std::size_t>(i)];
+    if (anyDeduction)
+        table.columns.push_back({"penalite", "Pénalité"});
     int goals = 0;
     for (int i = 1; i <= rowCount(c); ++i) {
         const StandingRow& row = c.viewRows[i];
         goals += row.goalsFor;
-        table.rows.push_back({TableValue::integerOf(i), TableValue::textOf(row.name.view()),
-                              TableValue::integerOf(row.points), TableValue::integerOf(row.played),
-                              TableValue::integerOf(row.won), TableValue::integerOf(row.drawn),
-                              TableValue::integerOf(row.lost), TableValue::integerOf(row.goalsFor),
-                              TableValue::integerOf(row.goalsAgainst),
+        table.rows.push_back({TableValue::integerOf(shownPosition(marks, i)),
+                              TableValue::textOf(row.name.view()), TableValue::integerOf(row.points),
+                              TableValue::integerOf(row.played), TableValue::integerOf(row.won),
+                              TableValue::integerOf(row.drawn), TableValue::integerOf(row.lost),
+                              TableValue::integerOf(row.goalsFor), TableValue::integerOf(row.goalsAgainst),
                               TableValue::integerOf(row.goalDifference())});
+        if (anyDeduction)
+            table.rows.back().push_back(marks.deducted[static_cast<std::size_t>(i)] ? TableValue::textOf("*")
+                                                                                    : TableValue::none());
         table.favouriteRows.push_back(isFavouriteTeam(c, row.name.view()));
     }
+    for (std::size_t n = 0; n < marks.footnotes.size(); ++n)
+        table.addField("note" + std::to_string(n + 1), "Note " + std::to_string(n + 1),
+                       TableValue::textOf(marks.footnotes[n]));
     if (c.currentView == ViewId::RangeStandings) {
         table.addField("premiereJournee", "Première journée", TableValue::integerOf(c.rangeFirst));
         table.addField("derniereJournee", "Dernière journée", TableValue::integerOf(c.rangeLast));

@@ -76,6 +76,17 @@ TEST_F(CliExport, OutputFileIsReplacedOrAppendedTo)
     EXPECT_EQ(test::readFileBytes(out), block + exportRun({"315"}).out);
 }
 
+TEST_F(CliExport, TwoDashesEndTheOptions)
+{
+    const CliRun plain = exportRun({"overall"});
+    ASSERT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(runCli(dir.path(), {"export", "--settings", settings, "--", vrp, "overall"}).out, plain.out);
+    // After "--" a word that looks like an option is an argument: here a view's name.
+    const CliRun dashed = runCli(dir.path(), {"export", "--settings", settings, "--", vrp, "-o"});
+    EXPECT_EQ(dashed.exitCode, 2);
+    EXPECT_NE(dashed.err.find("unknown view '-o'"), std::string::npos) << dashed.err;
+}
+
 TEST_F(CliExport, OnlyATextExportIsAppendedTo)
 {
     const std::string out = dir.file("out.csv");

@@ -184,6 +184,10 @@ TEST(ExtensionBlock, ADamagedOrNewerBlockLeavesTheSeasonAndSaysSo)
          unknownText,
          false,
          {notes}},
+        {"the rules twice: the first stays, and it is said",
+         std::string(extensionMarker) + goodRules +
+             record("RGLE", 1, std::string("\x00\x00\x00\x03\x00\x00\xFF\x00", 8)),
+         damagedText, true},
         {"a damaged record before good rules",
          std::string(extensionMarker) + record("HIST", 1, "x").substr(0, 10) + "\x01\x02\x03\x04" + goodRules,
          damagedText, true},

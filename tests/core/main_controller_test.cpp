@@ -71,7 +71,7 @@ TEST_F(MainControllerTest, StartsEmptyWhereTheSettingsSay)
     EXPECT_EQ(c().viewWidth, 640);
     EXPECT_EQ(view.enabledCommands(),
               (std::vector<Command>{
-                  CommandId::New, CommandId::Open, CommandId::Quit, CommandId::Import, CommandId::NewCalendar,
+                  CommandId::New, CommandId::Open, CommandId::Import, CommandId::NewCalendar, CommandId::Quit,
                   CommandId::TeamNames, CommandId::Title, CommandId::GenerateCalendar, CommandId::WhyThisRank,
                   CommandId::HowThisPlace, CommandId::Points, CommandId::Colours, CommandId::Rules,
                   CommandId::HelpIndex, CommandId::HelpOnHelp, CommandId::About}));

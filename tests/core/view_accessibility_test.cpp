@@ -1,6 +1,9 @@
 #include "app/view_accessibility.h"
 
+#include "app/start_hint.h"
+#include "model/text.h"
 #include "season_fixture.h"
+#include "views/recording_surface.h"
 #include "views/season_views.h"
 #include "views/view_catalogue.h"
 
@@ -105,6 +108,30 @@ TEST(AccessibleView, TheEmptyWindowSaysWhereToBegin)
     c.currentView = ViewId::OverallStandings;
     view = accessibleView(c);
     EXPECT_NE(view.description.find("Résultats"), std::string::npos) << view.description;
+}
+
+TEST(StartHint, TheEmptyWindowSaysWhereToBeginThenWhatComesNext)
+{
+    Championship c;
+    c.viewWidth = 640;
+    RecordingSurface empty;
+    paintStartHint(empty, c);
+    ASSERT_EQ(empty.operations.size(), 2u) << "a line for each sentence";
+    EXPECT_EQ(empty.operations[0].text,
+              w1252("Pour commencer, entrez les équipes : Saisie › Nom des équipes."));
+    EXPECT_EQ(empty.operations[1].text, w1252("Ou ouvrez une saison : Fichier › Ouvrir."));
+    const RecordingSurface::Operation& first = empty.operations[0];
+    EXPECT_EQ(first.x1, (640 - 8 * static_cast<int>(first.text.size())) / 2) << "centred";
+
+    c = makeChampionship({"Lens", "Nantes"});
+    c.viewWidth = 640;
+    RecordingSurface named;
+    paintStartHint(named, c);
+    ASSERT_EQ(named.operations.size(), 1u);
+    EXPECT_NE(named.operations[0].text.find("Saisie"), std::string::npos);
+
+    auto season = smallSeason(ViewId::OverallStandings);
+    EXPECT_EQ(startHint(*season), "") << "a view to show";
 }
 
 } // namespace

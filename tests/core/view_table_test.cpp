@@ -301,6 +301,27 @@ TEST(CliExportFormats, FormulasAndControlCharactersStayInert)
     EXPECT_NE(test::readFileBytes(dir.file("view.txt")).find("Lens\x1B]0;x\x07"), std::string::npos);
 }
 
+TEST(CliExportFormats, StandingsCarrySharedPlacesDeductionMarksAndNotes)
+{
+    test::TempDir dir;
+    test::writeFileBytes(dir.file("shared.txt"), "title: T\npoints: 3 1 0\nteams: Lens, Metz, Nice, Brest\n"
+                                                 "rules: custom shared-place\ndeduction: Brest 1 : retard\n"
+                                                 "matchday 1\nLens-Metz 1-1\nNice-Brest 1-1\n");
+    const std::string vrp = dir.file("shared.vrp");
+    ASSERT_EQ(test::runCli(dir.path(), {"import", dir.file("shared.txt"), vrp}).exitCode, 0);
+    const test::CliRun csv = test::runCli(dir.path(), {"export", vrp, "overall", "--format", "csv"});
+    EXPECT_NE(csv.out.find(",Différence,Pénalité\r\n1,Lens,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\r\n1,Nice,1,1,0,1,0,1,1,0,\r\n4,Brest,0,1,0,1,0,1,1,0,*\r\n"), std::string::npos)
+        << csv.out;
+    const JsonParseResult json =
+        parseJson(test::runCli(dir.path(), {"export", vrp, "overall", "--format", "json"}).out);
+    ASSERT_TRUE(json.ok) << json.error;
+    EXPECT_EQ(json.value.member("note1")->text, "* Brest : 1 point de pénalité (retard)");
+    EXPECT_EQ(json.value.member("lignes")->items[2].member("position")->text, "1");
+    const std::string html = test::runCli(dir.path(), {"export", vrp, "overall", "--format", "html"}).out;
+    EXPECT_NE(html.find("* Brest : 1 point de pénalité (retard)"), std::string::npos);
+}
+
 TEST(CliExportFormats, EveryViewInEveryFormatReadsBackWithARealParser)
 {
     test::TempDir dir;

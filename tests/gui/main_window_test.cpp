@@ -243,9 +243,10 @@ void MainWindowTest::menuHoldsEveryItem()
     QStringList items;
     for (QAction* item : fichier->actions())
         items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(items, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "Enregistrer &sous", "-", "E&xporter",
-                                 "-", "&Imprimer", QStringLiteral("&Publier…"), "-", "&Quitter", "-",
-                                 QStringLiteral("I&mporter…"), QStringLiteral("Nouveau &calendrier…")}));
+    QCOMPARE(items,
+             (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "Enregistrer &sous", "-", "E&xporter", "-",
+                          "&Imprimer", QStringLiteral("&Publier…"), "-", QStringLiteral("I&mporter…"),
+                          QStringLiteral("Nouveau &calendrier…"), "-", "&Quitter"}));
     QSet<QChar> letters;
     for (const QString& item : items)
         if (item != QStringLiteral("-"))
