@@ -103,6 +103,7 @@ const CommandEntry CommandTable::rows[] = {
     view(V::PointsRace,            Menu::Display),
     view(V::PositionsGrid,         Menu::Display),
     view(V::Outlook,               Menu::Display),
+    view(V::Chances,               Menu::Display),
     view(V::SeasonCheck,           Menu::Display),
     view(V::History,               Menu::Display, separator),
     calendarView(V::Calendar,      Menu::DisplayCalendar, separator),

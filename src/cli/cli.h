@@ -17,6 +17,8 @@ int runTrace(const std::vector<std::string>& args);
 int runCheck(const std::vector<std::string>& args);
 int runRules(const std::vector<std::string>& args);
 int runExplain(const std::vector<std::string>& args);
+// export FILE chances with the same options.
+int runChances(const std::vector<std::string>& args);
 int runHistory(const std::vector<std::string>& args);
 // Builds a season's calendar and writes it as a championship of unplayed matches.
 int runFixtures(const std::vector<std::string>& args);

@@ -20,6 +20,7 @@ constexpr CliCommand commands[] = {
      "export FILE VIEW [--team NAME] [--from A --to B] [--matchday D]\n"
      "                           [--serie N] [--settings FILE] [--rules NAME] [-o OUT [--append]]\n"
      "                           [--what-if LINES.txt] [--format text|csv|json|html|svg|png]\n"
+     "                           [--simulations N] [--seed S]\n"
      "export FILE season [-o OUT]"},
     {"trace", scorivel::cli::runTrace, "trace FILE VIEW [same options as export, without --format]"},
     {"check", scorivel::cli::runCheck, "check FILE [--settings FILE] [--what-if LINES.txt] [-o OUT]"},
@@ -37,6 +38,8 @@ constexpr CliCommand commands[] = {
      "                           [--single] [--scheme miroir|decale|libre] [--shared A=B]\n"
      "                           [--fix N:A-B] [--away A:N] [--start DD-MM-YYYY] [--every DAYS]\n"
      "                           [--skip DD-MM-YYYY] [--seed S]"},
+    {"chances", scorivel::cli::runChances,
+     "chances FILE [--simulations N] [--seed S] [--format text|csv|json|html] [-o OUT]"},
     {"publish", scorivel::cli::runPublish,
      "publish FILE DIR [--title T] [--base-url URL] [--date DD-MM-YYYY]\n"
      "                            [--bulletin-only]"},

@@ -102,4 +102,14 @@ int runExplain(const std::vector<std::string>& args)
     return printUtf8(out) && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+int runChances(const std::vector<std::string>& args)
+{
+    // export FILE chances [options]: FILE comes first.
+    if (args.empty() || (!args[0].empty() && args[0][0] == '-' && args[0] != "-"))
+        return reportUsageError("chances", "needs FILE first");
+    std::vector<std::string> exportArgs = args;
+    exportArgs.insert(exportArgs.begin() + 1, "chances");
+    return runExport(exportArgs);
+}
+
 } // namespace scorivel::cli

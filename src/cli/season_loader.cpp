@@ -215,6 +215,21 @@ std::optional<ViewOptions> parseViewOptions(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (const auto seed = parsed->value("--seed")) {
+        const auto value = decimal(*seed);
+        if (!value || *value < 0) {
+            error = "--seed needs a number from 0 on, not '" + *seed + "'";
+            return std::nullopt;
+        }
+        options.seed = static_cast<std::uint64_t>(*value);
+    }
+    if (const auto simulations = parsed->value("--simulations")) {
+        options.simulations = decimal(*simulations);
+        if (!options.simulations || *options.simulations < 1 || *options.simulations > 1000000) {
+            error = "--simulations needs a number from 1 to 1000000, not '" + *simulations + "'";
+            return std::nullopt;
+        }
+    }
     if (options.serie && (*options.serie < 1 || *options.serie > 42)) {
         error = "--serie needs a number from 1 to 42";
         return std::nullopt;
@@ -263,6 +278,10 @@ int loadSeasonView(const ViewOptions& options, Championship& c, std::string& err
     resetChampionship(c, readChampionshipSettings(*settings, consoleTextColour));
     if (options.serie)
         c.serie = *options.serie;
+    if (options.seed)
+        c.forecastSeed = *options.seed;
+    if (options.simulations)
+        c.forecastSimulations = *options.simulations;
 
     // Open: read, then the overall standings' command and the computation of its painting.
     if (!openChampionshipInput(c, options.file))

@@ -38,6 +38,8 @@ struct ViewOptions {
     std::optional<std::string> whatIf;        // a text of hypothetical results
     ExportFormat format = ExportFormat::Text; // --format text|csv|json|html
     std::optional<std::string> picture;       // --format svg|png: a chart as a picture
+    std::optional<std::uint64_t> seed;        // the forecast's
+    std::optional<int> simulations;
 };
 
 // The options of FILE VIEW, which export, trace, check and explain share.
@@ -52,6 +54,8 @@ inline constexpr OptionSpec viewOptionSpecs[] = {
     {"--what-if"},
     {"--format"},
     {"--rules"},
+    {"--seed"},
+    {"--simulations"},
     {"--append", OptionSpec::Flag},
 };
 

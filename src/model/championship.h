@@ -192,6 +192,9 @@ struct ViewState {
     int shownMatchday = 0;
     int selectedRow = 0;
     int serie = 8;
+    // The season forecast: how many seasons it simulates and from which seed.
+    int forecastSimulations = 10000;
+    std::uint64_t forecastSeed = 1;
     int viewWidth = 640;
     SelectionRect selectionRect; // where the bar was drawn last
     TeamName clickedTeam;

@@ -27,6 +27,7 @@ enum class ViewId : int {
     PositionsGrid = 343,
     Outlook = 344,
     SeasonCheck = 345,
+    Chances = 346,
     History = 351,
     Calendar = 361,
     TeamCalendar = 362,

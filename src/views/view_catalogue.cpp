@@ -6,6 +6,7 @@
 #include "engine/team_info.h"
 #include "engine/team_results.h"
 #include "views/calendar_view.h"
+#include "views/chances_view.h"
 #include "views/history_view.h"
 #include "views/info_export.h"
 #include "views/info_painters.h"
@@ -331,6 +332,14 @@ constexpr ViewEntry catalogue[] = {
      .paint = paintOutlook,
      .writers = writersWith<outlookViewTable>(writeOutlook),
      .table = outlookViewTable},
+    {.id = ViewId::Chances,
+     .cliName = "chances",
+     .menuText = "&Chances",
+     .heading = chancesHeading,
+     .paint = paintChances,
+     .writers = {writeChances, writeTable<chancesViewTable, ExportFormat::Csv>, writeChancesJson,
+                 writeTable<chancesViewTable, ExportFormat::Html>},
+     .table = chancesViewTable},
     {.id = ViewId::SeasonCheck,
      .cliName = "check",
      .menuText = "Contrôle de la &saison",

@@ -29,7 +29,7 @@ TEST(ViewCatalogue, EveryViewIsFoundByItsNumberItsNameAndItsNumberWritten)
         EXPECT_EQ(findViewByCliName(std::to_string(view.number())), &view);
         EXPECT_FALSE(view.menuText.empty()) << view.number();
     }
-    EXPECT_EQ(numbers.size(), 24u);
+    EXPECT_EQ(numbers.size(), 25u);
     EXPECT_EQ(findView(ViewId::None), nullptr);
     for (const char* text : {"", "matchday", "301", "Overall", "overall ", "0311"})
         EXPECT_EQ(findViewByCliName(text), nullptr) << text;
