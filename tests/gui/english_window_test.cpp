@@ -1,6 +1,7 @@
 // The window in English and in the pseudo-locale: menus, dialogs, the language menu.
 
 #include "model/translation.h"
+#include "qt/help_window.h"
 #include "qt/main_window.h"
 #include "qt/qt_colours_dialog.h"
 #include "qt/qt_dialogs.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -155,6 +157,20 @@ private slots:
         RecordingPlatform platform;
         QtPointsDialog points(platform, *c);
         QCOMPARE(points.windowTitle(), QStringLiteral("Points per result"));
+    }
+
+    // Every help page has its English page, in its own folder, which the help window opens.
+    void helpPagesInEnglish()
+    {
+        const QStringList french = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+        QVERIFY(!french.isEmpty());
+        for (const QString& page : french)
+            QVERIFY2(QFile::exists(QStringLiteral(":/help/en/") + page),
+                     qPrintable("no English page: " + page));
+        QCOMPARE(HelpWindow::pageOf(15), QUrl(QStringLiteral("qrc:/help/index.html")));
+        chooseInterfaceLanguage("en");
+        QCOMPARE(HelpWindow::pageOf(15), QUrl(QStringLiteral("qrc:/help/en/index.html")));
+        QCOMPARE(HelpWindow::pageOf(3), QUrl(QStringLiteral("qrc:/help/en/saisie.html")));
     }
 
     // Every text of every dialog comes from the catalogue (it is marked in the
