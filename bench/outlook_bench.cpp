@@ -3,6 +3,7 @@
 // median, 95th percentile and largest time of one whole outlook, and how many bounds the
 // search left undecided.
 
+#include "engine/forecast.h"
 #include "engine/outlook.h"
 #include "engine/season_import.h"
 #include "engine/standings.h"
@@ -157,5 +158,32 @@ void BM_OutlookRealTwentyTeamsTenMatchdaysLeft(benchmark::State& state)
     timeOutlooks(state, cuts);
 }
 BENCHMARK(BM_OutlookRealTwentyTeamsTenMatchdaysLeft)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 10,000 simulated seasons of 20 teams with 190 matches left (half a season), ranked by the
+// rules: the model fitted once, then the simulations alone.
+void BM_ForecastTenThousandSimulations(benchmark::State& state)
+{
+    std::mt19937 random(190);
+    const auto season = cutAfter(*randomSeason(20, random), 19);
+    const scorivel::GoalsModel model = scorivel::fitGoalsModel(20, scorivel::playedMatches(*season, *season));
+    for (auto _ : state) {
+        scorivel::SimulatedSeasons seasons(*season, model, 1);
+        int first = 0;
+        for (int s = 0; s < 10000; ++s)
+            first += seasons.next()[0];
+        benchmark::DoNotOptimize(first);
+    }
+}
+BENCHMARK(BM_ForecastTenThousandSimulations)->Unit(benchmark::kMillisecond);
+
+// The whole view's figures: the exact outlook, the fit and the 10,000 simulations.
+void BM_ForecastSeasonWhole(benchmark::State& state)
+{
+    std::mt19937 random(190);
+    const auto season = cutAfter(*randomSeason(20, random), 19);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scorivel::forecastSeason(*season).counts[0][0]);
+}
+BENCHMARK(BM_ForecastSeasonWhole)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -67,9 +67,46 @@ std::string rangeText(const Forecast& f, int row, int first, int last)
     return chanceText(countIn(f, row, first, last), f.simulations, impossible, certain);
 }
 
-std::unique_ptr<Forecast> forecastOf(const Championship& c)
+// What the forecast reads of the record, as bytes: the same key, the same figures.
+std::string forecastKey(const Championship& c)
 {
-    return std::make_unique<Forecast>(forecastSeason(c, c.forecastSimulations, c.forecastSeed));
+    std::string key =
+        std::to_string(c.teamCount) + ' ' + std::to_string(c.matchdayCount) + ' ' +
+        std::to_string(c.winPoints) + ' ' + std::to_string(c.drawPoints) + ' ' +
+        std::to_string(c.lossPoints) + ' ' + std::to_string(c.forecastSimulations) + ' ' +
+        std::to_string(c.forecastSeed) + ' ' + std::to_string(static_cast<int>(c.rules.preset)) + ' ' +
+        std::to_string(c.rules.relegationPlaces) + ' ' + std::to_string(c.rules.forfeit.forfeitPoints);
+    for (const TieCriterion criterion : c.rules.customOrder.criteria)
+        key += static_cast<char>('A' + static_cast<int>(criterion));
+    key += c.rules.customOrder == TieBreakOrder{} ? "" : "+";
+    for (const Zone& zone : c.rules.zones)
+        key += '|' + zone.name + ' ' + std::to_string(zone.first) + ' ' + std::to_string(zone.last);
+    for (const PointsDeduction& d : c.rules.deductions)
+        key += '|' + std::string(d.team.view()) + ' ' + std::to_string(d.points) + ' ' +
+               std::to_string(d.fromMatchday);
+    for (int t = 1; t <= std::min(c.teamCount, maxTeams); ++t)
+        key += '|' + std::string(c.teams[t].name.view());
+    for (int d = 1; d <= std::min(c.matchdayCount, maxMatchdays); ++d)
+        for (int m = 1; m <= std::min(c.slotsPerMatchday(), maxSlots); ++m) {
+            key += '|' + std::string(c.slotTeams[d][m][1].view()) + '-' +
+                   std::string(c.slotTeams[d][m][2].view());
+            key += static_cast<char>(c.slotGoals[d][m][1]);
+            key += static_cast<char>(c.slotGoals[d][m][2]);
+        }
+    return key;
+}
+
+// A repaint of the window does not simulate the season again.
+std::shared_ptr<const Forecast> forecastOf(const Championship& c)
+{
+    static std::string lastKey;
+    static std::shared_ptr<const Forecast> last;
+    std::string key = forecastKey(c);
+    if (!last || key != lastKey) {
+        last = std::make_shared<const Forecast>(forecastSeason(c, c.forecastSimulations, c.forecastSeed));
+        lastKey = std::move(key);
+    }
+    return last;
 }
 
 std::vector<std::string> chancesNotes(const Championship& c, const Forecast& f)
