@@ -64,6 +64,27 @@ std::string importErrorText(const std::string& path, const SeasonImportResult& r
     return text + w1252(result.error);
 }
 
+// What the import kept and left out of a file with stages or cancelled matches, for the box
+// shown once it is on screen; "" when there is nothing to say.
+std::string importFoundText(const SeasonImportResult& result)
+{
+    std::string stages;
+    int leftOut = 0;
+    for (const std::string& note : result.notes) {
+        if (note.rfind("étape", 0) == 0)
+            stages += "\n" + note;
+        else
+            ++leftOut;
+    }
+    if (stages.empty() && leftOut == 0)
+        return {};
+    std::string text = "Ce que l'importation a trouvé :" + stages;
+    if (leftOut > 0)
+        text += "\n" + std::to_string(leftOut) +
+                (leftOut > 1 ? " matchs annulés laissés de côté" : " match annulé laissé de côté");
+    return w1252(text);
+}
+
 } // namespace
 
 bool FileCommands::offerToSave(std::string_view question)
@@ -242,6 +263,8 @@ void FileCommands::importFile(const std::string& path)
     ctx_.view.setCommandEnabled(CommandId::Save, true);
     showReadChampionship(ctx_);
     tell(onImported);
+    if (const std::string found = importFoundText(result); !found.empty())
+        ctx_.platform.messageBox(found, w1252("Importer"), MessageButtons::Ok, MessageIcon::Information);
 }
 
 void FileCommands::newCalendar()

@@ -298,6 +298,24 @@ TEST_F(FileCommandsTest, CommandLineOpenOfAMissingFile)
 
 const char* const smallFootballTxt = "= Ligue test\nMatchday 1\n  Lens  2-1  Metz\n  Nantes  0-0  Nice\n";
 
+TEST_F(FileCommandsTest, ImportSaysWhatItKeptAndLeftOutOfAFileWithStages)
+{
+    const std::string path = dir.file("split.txt");
+    scorivel::test::writeFileBytes(
+        path, "= Liga 2021\n\xE2\x96\xAA Matchday 1\n  A  v B  1-0\n  C  v D  [cancelled]\n"
+              "\xE2\x96\xAA Playoffs, Final\n  A  v B  2-0\n");
+    platform.nextOpenNames.push_back(path);
+    controller->command(CommandId::Import);
+    EXPECT_EQ(c().teamCount, 2);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(platform.messages[0].text,
+              w1252("Ce que l'importation a trouvé :\n"
+                    "étape « saison » : 1 match, gardée\n"
+                    "étape « Playoffs, Final » : 1 match, laissée de côté (--stage pour la garder)\n"
+                    "1 match annulé laissé de côté"));
+}
+
 TEST_F(FileCommandsTest, ImportMakesANewUnnamedChampionship)
 {
     const std::string path = dir.file("ligue.txt");
