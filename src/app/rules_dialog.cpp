@@ -1,5 +1,6 @@
 #include "app/rules_dialog.h"
 
+#include "model/match_text.h"
 #include "model/text.h"
 #include "model/translation.h"
 
@@ -86,7 +87,7 @@ std::vector<std::string> RulesDialog::criteriaLines() const
         lines.push_back(tx("(confrontations directes seulement pour le titre et la relégation)"));
     if (order_.playOffForTwoTeams)
         lines.push_back(tx("(deux équipes à égalité pour le titre ou la relégation : match d'appui)"));
-    lines.push_back(order_.sharedPlace ? tx("puis place partagée") : tx("puis l'ordre du tri"));
+    lines.push_back(order_.sharedPlace ? tx("puis place partagée") : tx("puis l'ordre de la liste des équipes"));
     return lines;
 }
 
@@ -141,7 +142,16 @@ std::vector<std::string> RulesDialog::teamNames() const
     std::vector<std::string> names;
     for (int t = 1; t <= std::min(c_.teamCount, maxTeams); ++t)
         names.push_back(c_.teams[t].name.str());
+    // Alphabetical, accents aside, whatever order the season keeps its teams in.
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return foldAccents(a) < foldAccents(b);
+    });
     return names;
+}
+
+void RulesDialog::help()
+{
+    platform_.showHelp(helpContext);
 }
 
 void RulesDialog::addDeduction()

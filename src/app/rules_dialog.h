@@ -22,6 +22,8 @@ public:
     };
     enum ForfeitField { WinnerGoals, LoserGoals, ForfeitPoints };
 
+    static constexpr int helpContext = 16;
+
     RulesDialog(Platform& platform, Championship& c);
 
     // The presets, then "Personnalisé", as the list shows them.
@@ -59,6 +61,8 @@ public:
     // OK: writes the rules into the record and returns true; false after an error box,
     // with everything as typed.
     bool accept();
+    // "Aide" and F1: the help page of the rules.
+    void help();
 
 private:
     bool fail(std::string_view message);

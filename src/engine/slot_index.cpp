@@ -221,9 +221,13 @@ void tallyIndexed(const Championship& c, const SlotIndex& index, TeamTable& rows
 
 MeetingTable::MeetingTable(const Championship& c, const SlotIndex& index, int first, int last)
 {
+    add(c, index, first, last);
+}
+
+void MeetingTable::add(const Championship& c, const SlotIndex& index, int first, int last)
+{
     const int slots = c.slotsPerMatchday();
-    // foundOn[a][b] (a < b): the last matchday in which the pair was found.
-    std::array<std::array<int, maxTeams + 1>, maxTeams + 1> foundOn{};
+    auto& foundOn = foundOn_;
     for (int d = std::max(first, index.first()); d <= std::min(last, index.last()); ++d) {
         for (int m = 1; m <= slots; ++m) {
             const int h = index.slotClass(d, m, 1);

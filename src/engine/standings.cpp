@@ -17,9 +17,11 @@ namespace {
 class StandingsOrder {
 public:
     // index, when given, must hold the names of rows and cover matchdays first..last.
+    // meetings, when given, must be those of index over first..last.
     StandingsOrder(const Championship& c, const TeamTable& rows, bool headToHeadApplies, int first, int last,
-                   const detail::SlotIndex* index)
-        : c_(c), rows_(rows), applies_(headToHeadApplies), first_(first), last_(last), index_(index)
+                   const detail::SlotIndex* index, const detail::MeetingTable* meetings = nullptr)
+        : c_(c), rows_(rows), applies_(headToHeadApplies), first_(first), last_(last), index_(index),
+          givenMeetings_(meetings)
     {
     }
 
@@ -46,6 +48,8 @@ private:
         // would put each ahead of the other, and the sort would never end.
         if (classA == classB)
             return false;
+        if (givenMeetings_ != nullptr)
+            return givenMeetings_->ahead(classA, classB);
         if (!meetings_)
             meetings_.emplace(c_, *index_, first_, last_);
         return meetings_->ahead(classA, classB);
@@ -58,6 +62,7 @@ private:
     int last_;
     const detail::SlotIndex* index_;
     std::optional<detail::SlotIndex> ownIndex_;
+    const detail::MeetingTable* givenMeetings_;
     std::optional<detail::MeetingTable> meetings_;
 };
 
@@ -159,13 +164,18 @@ void overallStandingsAfterEachMatchday(const Championship& c, const TeamTable& s
     if (last < 1)
         return;
     GrowingTallies growing(c, start, last);
+    const bool classic = usesClassicOrder(c.rules);
+    // The original head-to-head, carried like the tallies.
+    const auto meetings = classic ? std::make_unique<detail::MeetingTable>() : nullptr;
     TeamTable rows;
     for (int k = 1; k <= last; ++k) {
         growing.addMatchday();
+        if (meetings)
+            meetings->add(c, growing.index(), k, k);
         rows = growing.rows();
         applyDeductions(c, rows, StandingsKind::Overall, k);
-        if (usesClassicOrder(c.rules)) {
-            StandingsOrder order(c, rows, true, 1, k, &growing.index());
+        if (classic) {
+            StandingsOrder order(c, rows, true, 1, k, &growing.index(), meetings.get());
             detail::gapSort(rows, rowCount(c), [&order](const StandingRow& j, const StandingRow& i) {
                 return order.precedes(j, i);
             });

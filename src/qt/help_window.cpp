@@ -74,6 +74,8 @@ QUrl HelpWindow::pageOf(int context)
         return helpPage(QStringLiteral("equipes.html"));
     case 12:
         return helpPage(QStringLiteral("points.html"));
+    case 16:
+        return helpPage(QStringLiteral("reglement.html"));
     default:
         return helpPage(QStringLiteral("index.html"));
     }

@@ -24,7 +24,7 @@ public:
     void showContext(int context, QWidget* dialog = nullptr);
     QUrl currentPage() const;
 
-    // 3 results entry, 5 team names, 12 points, 15 index, 0 using the help.
+    // 3 results entry, 5 team names, 12 points, 15 index, 16 rules, 0 using the help.
     static QUrl pageOf(int context);
 
 protected:

@@ -6,6 +6,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace scorivel {
 
@@ -79,11 +84,50 @@ QtRulesDialog::QtRulesDialog(Platform& platform, Championship& c, QWidget* paren
     });
     connect(ui_->buttons, &QDialogButtonBox::accepted, this, &QtRulesDialog::accept);
     connect(ui_->buttons, &QDialogButtonBox::rejected, this, &QtRulesDialog::reject);
+    QPushButton* help = ui_->buttons->addButton(QDialogButtonBox::Help);
+    help->setText(QStringLiteral("Aide"));
+    help->setObjectName(QStringLiteral("helpButton"));
+    connect(help, &QPushButton::clicked, this, [this] { behaviour_.help(); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, help,
+            &QPushButton::click);
+
+    // Whole names and several deductions in sight; the dialog as large as what it holds.
+    QHeaderView* header = ui_->deductionsTable->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    ui_->presetCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui_->presetCombo->setMinimumContentsLength(36);
+    ui_->presetCombo->setToolTip(ui_->presetCombo->currentText());
+    ui_->criteriaList->setMaximumHeight(8 * ui_->criteriaList->fontMetrics().height() + 8);
+    ui_->deductionsTable->setMinimumHeight(
+        header->sizeHint().height() + 5 * ui_->deductionsTable->verticalHeader()->defaultSectionSize() + 4);
     showOrder();
     showDeductions();
 }
 
 QtRulesDialog::~QtRulesDialog() = default;
+
+void QtRulesDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // Centred on the window it belongs to, inside the screen.
+    adjustSize();
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QScreen* shown = screen();
+    if (owner == nullptr || shown == nullptr)
+        return;
+    const QRect free = shown->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    frame.moveLeft(
+        std::clamp(frame.left(), free.left(), std::max(free.left(), free.right() - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), free.top(), std::max(free.top(), free.bottom() - frame.height())));
+    move(frame.topLeft());
+}
 
 void QtRulesDialog::showOrder()
 {

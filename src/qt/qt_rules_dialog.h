@@ -21,6 +21,9 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showOrder();
     void showDeductions();
@@ -29,6 +32,7 @@ private:
     RulesDialog behaviour_;
     std::unique_ptr<Ui::RulesDialog> ui_;
     bool filling_ = false;
+    bool placed_ = false;
 };
 
 } // namespace scorivel

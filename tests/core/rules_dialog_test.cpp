@@ -51,6 +51,18 @@ TEST(RulesDialogTest, ShowsTheRulesOfTheChampionship)
     EXPECT_EQ(c.rules.deductions[0], d);
 }
 
+TEST(RulesDialogTest, TeamsAlphabeticalTheLastLineSaidPlainlyAndItsHelp)
+{
+    Championship c = smallSeason(); // Lens, Nantes, Metz, Brest
+    c.teams[2].name = w1252("Étoile");
+    RecordingPlatform platform;
+    RulesDialog dialog(platform, c);
+    EXPECT_EQ(dialog.teamNames(), (std::vector<std::string>{"Brest", w1252("Étoile"), "Lens", "Metz"}));
+    EXPECT_EQ(dialog.criteriaLines().back(), w1252("puis l'ordre de la liste des équipes"));
+    dialog.help();
+    EXPECT_EQ(platform.helpRequests, std::vector<int>{RulesDialog::helpContext});
+}
+
 TEST(RulesDialogTest, EditingTheOrderMakesItCustom)
 {
     Championship c = smallSeason();

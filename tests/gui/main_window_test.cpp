@@ -639,9 +639,10 @@ void MainWindowTest::helpOpensAtItsPage()
     QCOMPARE(HelpWindow::pageOf(5).fileName(), QStringLiteral("equipes.html"));
     QCOMPARE(HelpWindow::pageOf(12).fileName(), QStringLiteral("points.html"));
     QCOMPARE(HelpWindow::pageOf(15).fileName(), QStringLiteral("index.html"));
+    QCOMPARE(HelpWindow::pageOf(16).fileName(), QStringLiteral("reglement.html"));
     QCOMPARE(HelpWindow::pageOf(0).fileName(), QStringLiteral("aide.html"));
     makeWindow(); // loads the resources
-    for (int context : {0, 3, 5, 12, 15}) {
+    for (int context : {0, 3, 5, 12, 15, 16}) {
         QFile page(QStringLiteral(":") + HelpWindow::pageOf(context).path());
         QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
         QVERIFY(page.readAll().contains("lang=\"fr\""));
