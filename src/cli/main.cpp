@@ -1,9 +1,11 @@
 #include "cli/cli.h"
+#include "model/text.h"
 #include "model/translation.h"
 #include "scorivel_version.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,8 @@ bool takeLanguage(std::vector<std::string>& words)
 {
     std::string code = scorivel::languageFromEnvironment();
     for (std::size_t i = 0; i < words.size();) {
+        if (words[i] == "--")
+            break; // what follows is arguments, a file named --lang too
         if (words[i] == "--lang" && i + 1 < words.size()) {
             code = words[i + 1];
             words.erase(words.begin() + static_cast<std::ptrdiff_t>(i),
@@ -106,8 +110,17 @@ int main(int argc, char** argv)
     const std::string command = words.front();
     const std::vector<std::string> args(words.begin() + 1, words.end());
     for (const CliCommand& known : commands)
-        if (command == known.name)
-            return known.run(args);
+        if (command == known.name) {
+            // A file near the size limits on a machine short of memory: one French sentence
+            // and nothing written, rather than an abort.
+            try {
+                return known.run(args);
+            } catch (const std::bad_alloc&) {
+                scorivel::cli::printMessage(scorivel::w1252(
+                    "Mémoire insuffisante pour cette commande : elle s'arrête sans rien écrire."));
+                return 1;
+            }
+        }
     if (command == "--version") {
         std::fputs("scorivel-cli " SCORIVEL_VERSION "\n", stdout);
         return 0;

@@ -134,7 +134,7 @@ public:
         recount();
         if (rounds_ < 2)
             return;
-        long long cost = sumSquares_ + penaltyWeight * missingTargets();
+        long long cost = sumSquares_ + penaltyWeight * missingTargets() + byeBreakWeight * byeBreaks();
         const double startHeat = 12.0;
         const double endHeat = 0.3;
         for (long i = 0; i < iterations; ++i) {
@@ -149,7 +149,8 @@ public:
                 continue;
             const long long before = sumSquares_;
             swapCycle(r1, r2);
-            const long long after = sumSquares_ + penaltyWeight * missingTargets();
+            const long long after =
+                sumSquares_ + penaltyWeight * missingTargets() + byeBreakWeight * byeBreaks();
             const long long delta = after - cost;
             if (delta <= 0 || random.unit() < std::exp(-static_cast<double>(delta) / heat)) {
                 cost = after;
@@ -161,6 +162,30 @@ public:
     }
 
     static constexpr long long penaltyWeight = 100000;
+    // An odd count's breaks depend on where the byes fall: a bye between two home matches
+    // spares the break.
+    static constexpr long long byeBreakWeight = 100;
+    void setPhantomRow(int row) { phantomRow_ = row; }
+
+    long long byeBreaks() const
+    {
+        if (phantomRow_ < 0)
+            return 0;
+        long long breaks = 0;
+        for (int row = 0; row < rows_; ++row) {
+            if (row == phantomRow_)
+                continue;
+            for (int p = 0; p + 1 < positions_; ++p) {
+                const int r = p % rounds_;
+                const int next = (p + 1) % rounds_;
+                if (opp(row, r) != phantomRow_ && opp(row, next) != phantomRow_ &&
+                    (pattern_.isHome(row, r) != (p >= rounds_)) ==
+                        (pattern_.isHome(row, next) != (p + 1 >= rounds_)))
+                    ++breaks;
+            }
+        }
+        return breaks;
+    }
 
 private:
     int& at(int row, int round) { return table_[static_cast<std::size_t>(row * rounds_ + round)]; }
@@ -231,6 +256,7 @@ private:
     long long sumSquares_ = 0;
     std::vector<Target> targets_;
     std::vector<Target> venueTargets_;
+    int phantomRow_ = -1;
     std::vector<int> cycle_;
     std::vector<int> transitions_;
 };
@@ -675,6 +701,7 @@ FixtureBuild buildFixtureList(const FixtureRequest& request)
             rowOf.push_back(phantomRow);
 
         RoundSearch search(pattern, request.doubleRound && !ownOrder);
+        search.setPhantomRow(phantomRow);
         std::vector<RoundSearch::Target> targets;
         for (const FixedPairing& f : fixed)
             if (!ownOrder || f.matchday <= rounds)

@@ -1,6 +1,9 @@
 #include "engine/season_import.h"
 
 #include "engine/standings.h"
+#include "model/text.h"
+
+#include <algorithm>
 
 namespace scorivel {
 
@@ -40,6 +43,21 @@ SeasonImportResult importSeasonFile(std::string_view bytes, const SeasonFileOpti
         result.warnings = std::move(text.warnings);
         return result;
     }
+    // The readers of other formats take UTF-8 and would drop what is not.
+    std::string decoded;
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+        result.where = "ligne " + std::to_string(1 + std::count(bytes.begin(), bytes.begin() + nul, '\n'));
+        result.error = "octet nul : ce n'est pas un fichier texte";
+        return result;
+    }
+    if (!isUtf8(bytes)) {
+        // A file saved by an older spreadsheet: every byte is a letter of the code page the
+        // program's own texts use, so no letter is lost.
+        decoded = windows1252ToUtf8(bytes);
+        bytes = decoded;
+        result.warnings.push_back(
+            "le fichier n'est pas en UTF-8 : il est lu comme du Windows-1252 (Latin-1)");
+    }
     ImportedSeasonResult foreign = readForeignSeason(bytes, format);
     if (!foreign.ok) {
         result.where = foreign.where;
@@ -53,7 +71,9 @@ SeasonImportResult importSeasonFile(std::string_view bytes, const SeasonFileOpti
         result.notes = std::move(parts.notes);
         return result;
     }
+    std::vector<std::string> encodingWarnings = std::move(result.warnings);
     result = buildImportedSeason(foreign.season, options.names, options.fallbackTitle, c);
+    result.warnings.insert(result.warnings.begin(), encodingWarnings.begin(), encodingWarnings.end());
     result.notes = std::move(parts.notes);
     if (result.ok) {
         if (options.rules)

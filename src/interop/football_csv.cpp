@@ -14,21 +14,40 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
-// RFC 4180 records; a quote left open is reported at the line it opened.
-bool readRecords(std::string_view text, std::vector<CsvRecord>& records, int& errorLine)
+// RFC 4180 records, one at a time, so that a large file costs its matches and not every
+// field of every row at once; a quote left open is reported at the line it opened.
+class CsvRecordReader {
+public:
+    explicit CsvRecordReader(std::string_view text) : text_(text) {}
+
+    // The next record that is not blank, into record (its storage reused); false at the end
+    // of the text or at a quote left open (then errorLine() is set).
+    bool next(CsvRecord& record);
+    int errorLine() const { return errorLine_; }
+
+private:
+    std::string_view text_;
+    std::size_t i_ = 0;
+    int line_ = 1;
+    int errorLine_ = 0;
+};
+
+bool CsvRecordReader::next(CsvRecord& record)
 {
-    int line = 1;
-    std::size_t i = 0;
+    const std::string_view text = text_;
+    std::size_t& i = i_;
+    int& line = line_;
     while (i < text.size()) {
-        CsvRecord record;
         record.line = line;
+        record.fields.clear();
         std::string field;
         bool quoted = false;
         bool recordDone = false;
         while (!recordDone) {
             if (i >= text.size()) {
                 if (quoted) {
-                    errorLine = record.line;
+                    errorLine_ = record.line;
+                    i = text.size();
                     return false;
                 }
                 record.fields.push_back(std::move(field));
@@ -64,9 +83,9 @@ bool readRecords(std::string_view text, std::vector<CsvRecord>& records, int& er
         }
         const bool blank = record.fields.size() == 1 && trimmedField(record.fields[0]).empty();
         if (!blank)
-            records.push_back(std::move(record));
+            return true;
     }
-    return true;
+    return false;
 }
 
 std::optional<std::size_t> column(const CsvRecord& header, std::string_view name)
@@ -184,7 +203,7 @@ std::string withoutDivision(const std::string& name)
     return isDigits(inside, 2) ? name.substr(0, open) : name;
 }
 
-ImportedSeasonResult readFootballData(const CsvRecord& header, const std::vector<CsvRecord>& rows)
+ImportedSeasonResult readFootballData(const CsvRecord& header, CsvRecordReader& rows)
 {
     const std::size_t dateColumn = *column(header, "Date");
     const std::size_t homeColumn = *column(header, "HomeTeam");
@@ -200,7 +219,7 @@ ImportedSeasonResult readFootballData(const CsvRecord& header, const std::vector
         ImportedMatch match;
     };
     std::vector<Row> matches;
-    for (const CsvRecord& record : rows) {
+    for (CsvRecord record; rows.next(record);) {
         const std::string where = lineName(record.line);
         Row row;
         row.order = matches.size();
@@ -242,7 +261,7 @@ ImportedSeasonResult readFootballData(const CsvRecord& header, const std::vector
     return result;
 }
 
-ImportedSeasonResult readFootballCsvRows(const CsvRecord& header, const std::vector<CsvRecord>& rows)
+ImportedSeasonResult readFootballCsvRows(const CsvRecord& header, CsvRecordReader& rows)
 {
     const std::size_t roundColumn = *column(header, "Round");
     const std::size_t homeColumn = *column(header, "Team 1");
@@ -252,7 +271,7 @@ ImportedSeasonResult readFootballCsvRows(const CsvRecord& header, const std::vec
 
     ImportedSeasonResult result;
     bool unknownRounds = false;
-    for (const CsvRecord& record : rows) {
+    for (CsvRecord record; rows.next(record);) {
         const std::string where = lineName(record.line);
         ImportedMatch match;
         match.where = where;
@@ -308,37 +327,38 @@ ImportedSeasonResult readFootballCsvRows(const CsvRecord& header, const std::vec
 
 CsvLayout csvLayoutOf(std::string_view text)
 {
-    std::vector<CsvRecord> records;
-    int errorLine = 0;
-    if (!readRecords(headerLine(text), records, errorLine) || records.empty())
+    CsvRecordReader reader(headerLine(text));
+    CsvRecord header;
+    if (!reader.next(header))
         return CsvLayout::None;
-    return layoutOfHeader(records.front());
+    return layoutOfHeader(header);
 }
 
 ImportedSeasonResult readFootballCsv(std::string_view text)
 {
     text = withoutByteOrderMark(text);
-    std::vector<CsvRecord> records;
-    int errorLine = 0;
-    if (!readRecords(text, records, errorLine))
-        return importFailure(lineName(errorLine), "guillemet ouvert jusqu'à la fin du fichier");
-    if (records.empty())
+    CsvRecordReader reader(text);
+    CsvRecord header;
+    if (!reader.next(header)) {
+        if (reader.errorLine() != 0)
+            return importFailure(lineName(reader.errorLine()), "guillemet ouvert jusqu'à la fin du fichier");
         return importFailure(lineName(1), "le fichier est vide");
-    const CsvRecord& header = records.front();
-    const std::vector<CsvRecord> rows(records.begin() + 1, records.end());
+    }
     ImportedSeasonResult result;
     switch (layoutOfHeader(header)) {
     case CsvLayout::FootballData:
-        result = readFootballData(header, rows);
+        result = readFootballData(header, reader);
         break;
     case CsvLayout::FootballCsv:
-        result = readFootballCsvRows(header, rows);
+        result = readFootballCsvRows(header, reader);
         break;
     case CsvLayout::None:
         return importFailure(lineName(header.line),
                              "en-tête CSV inconnu : Div,Date,HomeTeam,AwayTeam,FTHG,FTAG,... ou "
                              "Round,Date,Team 1,FT,Team 2 attendu");
     }
+    if (result.ok && reader.errorLine() != 0)
+        return importFailure(lineName(reader.errorLine()), "guillemet ouvert jusqu'à la fin du fichier");
     if (result.ok && result.season.matches.empty())
         return importFailure(lineName(header.line), "le fichier ne contient aucun match");
     return result;

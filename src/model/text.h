@@ -27,6 +27,9 @@ std::optional<std::int32_t> parseInteger(std::string_view text);
 std::string windows1252ToUtf8(std::string_view bytes);
 std::string utf8ToWindows1252(std::string_view utf8);
 
+// Whether bytes are well-formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF).
+bool isUtf8(std::string_view bytes);
+
 // UTF-8 text with its control characters (C0 but tab and line ends, DEL, U+0080 to U+009F)
 // replaced by U+FFFD: what a document (CSV, a web page, SVG) may not hold or would act on.
 std::string withoutControls(std::string_view utf8);

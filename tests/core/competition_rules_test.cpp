@@ -6,6 +6,7 @@
 #include "model/text.h"
 #include "model/view_id.h"
 #include "season_fixture.h"
+#include "support/official_table.h"
 #include "test_support.h"
 #include "views/view_catalogue.h"
 
@@ -280,22 +281,10 @@ std::ostream& operator<<(std::ostream& out, const TableRow& row)
 
 std::vector<TableRow> publishedTable(const std::string& season)
 {
-    std::istringstream in(test::readFileBytes(seasonsDir + "/" + season + ".table.txt"));
     std::vector<TableRow> rows;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::vector<std::string> words;
-        for (std::string word; fields >> word;)
-            words.push_back(word);
-        TableRow row;
-        row.position = std::stoi(words.front());
-        for (std::size_t i = 1; i + 7 < words.size(); ++i)
-            row.name += (i > 1 ? " " : "") + words[i];
-        row.points = std::stoi(words.back());
-        rows.push_back(row);
-    }
+    for (const test::OfficialRow& official :
+         test::readOfficialTable(seasonsDir + "/" + season + ".table.txt", 7))
+        rows.push_back({official.position, official.name, official.figures.back()});
     return rows;
 }
 

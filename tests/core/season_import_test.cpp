@@ -7,6 +7,7 @@
 #include "model/competition_rules.h"
 #include "model/match_text.h"
 #include "model/text.h"
+#include "support/official_table.h"
 
 #include <gtest/gtest.h>
 
@@ -37,22 +38,13 @@ struct TableRow {
 // A `.table.txt`: position, name, played, won, drawn, lost, for, against, points, deduction.
 std::vector<TableRow> officialTable(const std::string& path)
 {
-    std::istringstream in(test::readFileBytes(path));
     std::vector<TableRow> rows;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::vector<std::string> words;
-        for (std::string word; fields >> word;)
-            words.push_back(word);
+    for (const test::OfficialRow& official : test::readOfficialTable(path, 8)) {
         TableRow row;
-        row.position = std::stoi(words.front());
-        for (std::size_t i = 1; i + 8 < words.size(); ++i)
-            row.name += (i > 1 ? " " : "") + words[i];
-        for (int k = 0; k < 7; ++k)
-            row.numbers[k] = std::stoi(words[words.size() - 8 + k]);
-        row.deducted = -std::stoi(words.back());
+        row.position = official.position;
+        row.name = official.name;
+        std::copy(official.figures.begin(), official.figures.begin() + 7, row.numbers.begin());
+        row.deducted = -official.figures.back();
         row.numbers[6] += row.deducted; // the file holds no deduction
         rows.push_back(row);
     }
@@ -813,6 +805,55 @@ TEST(SeasonTextExport, KeepsTheRulesAndDeductions)
         const SeasonTextWriteResult text = writeSeasonText(*changed);
         EXPECT_FALSE(text.ok) << k.label;
         EXPECT_NE(text.error.find(k.reason), std::string::npos) << k.label << ": " << text.error;
+    }
+}
+
+} // namespace
+} // namespace scorivel
+
+namespace scorivel {
+namespace {
+
+TEST(ForeignSeasonBytes, NulIsRefusedAndWindows1252IsReadWithAWarning)
+{
+    const std::string csvHeader = "Div,Date,HomeTeam,AwayTeam,FTHG,FTAG\n";
+    const std::string latin = "\xC9vert\xF3n"; // "Évertón" in Windows-1252 (and Latin-1)
+    const struct {
+        const char* label;
+        std::string bytes;
+    } latinFiles[] = {
+        {"csv", csvHeader + "E0,05/08/23," + latin + ",Lens,1,0\nE0,12/08/23,Lens," + latin + ",2,2\n"},
+        {"footballtxt",
+         "= T\nMatchday 1\n  " + latin + "  1-0  Lens\nMatchday 2\n  Lens  2-2  " + latin + "\n"},
+        {"json", "{\"matches\": [{\"round\": \"1\", \"team1\": \"" + latin +
+                     "\", \"team2\": \"Lens\", \"score\": {\"ft\": [1, 0]}}]}"},
+    };
+    for (const auto& k : latinFiles) {
+        SCOPED_TRACE(k.label);
+        const auto c = freshRecord();
+        const SeasonImportResult read = importSeasonFile(k.bytes, {}, *c);
+        ASSERT_TRUE(read.ok) << read.where << ": " << read.error;
+        ASSERT_FALSE(read.warnings.empty());
+        EXPECT_EQ(read.warnings.front(),
+                  "le fichier n'est pas en UTF-8 : il est lu comme du Windows-1252 (Latin-1)");
+        bool found = false;
+        for (int t = 1; t <= c->teamCount; ++t)
+            found = found || c->teams[t].name.view() == latin;
+        EXPECT_TRUE(found) << "no letter dropped";
+    }
+
+    const std::pair<const char*, std::string> nul[] = {
+        {"csv",
+         csvHeader + "E0,05/08/23,Lens,Metz,1,0\nE0,12/08/23," + std::string("Me\0tz", 5) + ",Lens,2,2\n"},
+        {"footballtxt", std::string("= T\nMatchday 1\n  Lens  1-0  Me\0tz\n", 33)},
+    };
+    for (const auto& [label, bytes] : nul) {
+        SCOPED_TRACE(label);
+        const auto c = freshRecord();
+        const SeasonImportResult read = importSeasonFile(bytes, {}, *c);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.error, "octet nul : ce n'est pas un fichier texte");
+        EXPECT_EQ(read.where, "ligne 3");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/season_import.h"
 #include "model/championship_file.h"
 #include "model/text.h"
+#include "support/official_table.h"
 #include "views/view_catalogue.h"
 #include "views/view_export.h"
 
@@ -176,21 +177,12 @@ struct TableRow {
 
 std::vector<TableRow> expectedTable(const std::string& path)
 {
-    std::istringstream in(test::readFileBytes(path));
     std::vector<TableRow> rows;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::vector<std::string> words;
-        for (std::string word; fields >> word;)
-            words.push_back(word);
+    for (const test::OfficialRow& official : test::readOfficialTable(path, 7)) {
         TableRow row;
-        row.position = std::stoi(words.front());
-        for (std::size_t i = 1; i + 7 < words.size(); ++i)
-            row.name += (i > 1 ? " " : "") + words[i];
-        for (int k = 0; k < 7; ++k)
-            row.numbers[k] = std::stoi(words[words.size() - 7 + k]);
+        row.position = official.position;
+        row.name = official.name;
+        std::copy(official.figures.begin(), official.figures.end(), row.numbers.begin());
         rows.push_back(row);
     }
     return rows;

@@ -647,6 +647,17 @@ void MainWindowTest::helpOpensAtItsPage()
         QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
         QVERIFY(page.readAll().contains("lang=\"fr\""));
     }
+    // Every page the help links to is in the program.
+    for (const QString& name : QDir(QStringLiteral(":/help")).entryList()) {
+        QFile page(QStringLiteral(":/help/") + name);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        static const QRegularExpression link(QStringLiteral("href=\"([a-z]+\\.html)"));
+        for (auto match = link.globalMatch(text); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(name + " -> " + target));
+        }
+    }
     HelpWindow help;
     help.showContext(12);
     QCOMPARE(help.currentPage(), HelpWindow::pageOf(12));
