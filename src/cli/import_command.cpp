@@ -144,7 +144,15 @@ int importForeign(const ImportOptions& options, const std::string& bytes, Season
     for (const std::string& warning : result.warnings)
         printLine("scorivel-cli import : " + path + " : avertissement : " + warning);
     if (!result.ok) {
-        printLine(frenchImportLine(path, result.where, result.error));
+        // Told apart by its content, the file says which format it was read as.
+        std::string where = result.where;
+        if (options.format == SeasonFileFormat::Auto) {
+            const std::string name = format == SeasonFileFormat::Csv    ? "CSV"
+                                     : format == SeasonFileFormat::Json ? "JSON"
+                                                                        : "Football.TXT";
+            where = "lu comme " + name + (where.empty() ? "" : ", " + where);
+        }
+        printLine(frenchImportLine(path, where, result.error));
         return 1;
     }
     for (const TeamNameChange& change : result.renamed)

@@ -306,6 +306,13 @@ SeasonFileFormat detectSeasonFileFormat(std::string_view bytes)
         return SeasonFileFormat::Csv;
     if (looksLikeFootballTxt(text))
         return SeasonFileFormat::FootballTxt;
+    // A first line of comma-separated names is a CSV header the reader does not know: its
+    // reader says so, where the season text would say it expected "title:".
+    const std::string_view firstLine = first == std::string_view::npos
+                                           ? std::string_view{}
+                                           : text.substr(first, text.find('\n', first) - first);
+    if (std::count(firstLine.begin(), firstLine.end(), ',') >= 2)
+        return SeasonFileFormat::Csv;
     return SeasonFileFormat::Season;
 }
 

@@ -421,7 +421,7 @@ TEST(ForeignSeasons, FormatsAreRecognisedByContent)
         {"\xEF\xBB\xBF  {\"name\": 1}", SeasonFileFormat::Json},
         {"Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR\r\n", SeasonFileFormat::Csv},
         {"Round,Date,Team 1,FT,Team 2", SeasonFileFormat::Csv},
-        {"Date,Home,Away\n", SeasonFileFormat::Season},
+        {"Date,Home,Away\n", SeasonFileFormat::Csv}, // a CSV header its reader does not know
     };
     for (const auto& [text, format] : cases)
         EXPECT_EQ(detectSeasonFileFormat(text), format) << text;
@@ -563,7 +563,8 @@ TEST(CliImportFormats, OptionsAndErrors)
     test::writeFileBytes(dir.file("self.csv"), "Round,Date,Team 1,FT,Team 2\n1,,Lens,1-0,Lens\n");
     const test::CliRun self = test::runCli(dir.path(), {"import", dir.file("self.csv"), dir.file("out.vrp")});
     EXPECT_EQ(self.exitCode, 1);
-    EXPECT_NE(self.err.find("self.csv : ligne 2 : « Lens » joue contre elle-même ; rien n'a été écrit"),
+    EXPECT_NE(self.err.find(
+                  "self.csv : lu comme CSV, ligne 2 : « Lens » joue contre elle-même ; rien n'a été écrit"),
               std::string::npos)
         << self.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.vrp")));
@@ -854,6 +855,30 @@ TEST(ForeignSeasonBytes, NulIsRefusedAndWindows1252IsReadWithAWarning)
         EXPECT_FALSE(read.ok);
         EXPECT_EQ(read.error, "octet nul : ce n'est pas un fichier texte");
         EXPECT_EQ(read.where, "ligne 3");
+    }
+}
+
+} // namespace
+} // namespace scorivel
+
+namespace scorivel {
+namespace {
+
+TEST(CliImportFormats, ABrokenFileSaysWhichFormatItWasReadAsAndWhatBroke)
+{
+    test::TempDir dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Div,Date,Home,Away,FTHG\nE0,05/08/23,A,B,1\n", "lu comme CSV, ligne 1 : en-tête CSV inconnu"},
+        {"{\"matches\": [", "lu comme JSON"},
+    };
+    for (const auto& [text, said] : cases) {
+        SCOPED_TRACE(text);
+        test::writeFileBytes(dir.file("in.dat"), text);
+        const test::CliRun run =
+            test::runCli(dir.path(), {"import", dir.file("in.dat"), dir.file("out.vrp")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("title:"), std::string::npos) << "not reported as a season text";
     }
 }
 
