@@ -66,6 +66,11 @@ int QtSurface::digitWidth() const
     return digitWidth_;
 }
 
+double QtSurface::digitCells(qsizetype count) const
+{
+    return count == 0 ? 0.0 : static_cast<double>(digitWidth()) * static_cast<double>(count);
+}
+
 QtSurface::~QtSurface()
 {
     flush();
@@ -97,8 +102,7 @@ double QtSurface::widthOf(const QString& text) const
     qsizetype digits = blanks;
     while (digits < text.size() && isDigit(text.at(digits)))
         ++digits;
-    return static_cast<double>(digitWidth()) * static_cast<double>(digits) +
-           metrics_.horizontalAdvance(text.mid(digits));
+    return digitCells(digits) + metrics_.horizontalAdvance(text.mid(digits));
 }
 
 void QtSurface::paint(const Text& text, double left, double width)
@@ -118,7 +122,7 @@ void QtSurface::paint(const Text& text, double left, double width)
     // Padding blanks and digits in cells of the widest digit, the rest as the font has it.
     const QString& s = text.text;
     qsizetype i = paddingOf(s);
-    double x = static_cast<double>(digitWidth()) * static_cast<double>(i);
+    double x = digitCells(i);
     for (; i < s.size() && isDigit(s.at(i)); ++i) {
         const int advance = metrics_.horizontalAdvance(s.at(i));
         painter_.drawText(QPointF(x + (digitWidth() - advance) / 2.0, 0), QString(s.at(i)));
@@ -145,7 +149,8 @@ void QtSurface::flush()
         const Text& next = line_[i + 1];
         if (next.x <= line_[i].x || line_[i].x + width[i] <= next.x)
             continue;
-        const double room = next.x + digitWidth() * paddingOf(next.text) - textGap - line_[i].x;
+        const int padding = paddingOf(next.text);
+        const double room = next.x + (padding == 0 ? 0 : digitWidth() * padding) - textGap - line_[i].x;
         width[i] = std::min(width[i], std::max(room, 1.0));
     }
     if (rightEdge_ > 0 && line_.front().x >= 0) {

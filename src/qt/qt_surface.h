@@ -58,6 +58,8 @@ private:
         QColor colour;
     };
     int digitWidth() const;
+    // The width of count cells of the widest digit.
+    double digitCells(qsizetype count) const;
     int paddingOf(const QString& text) const;
     double widthOf(const QString& text) const;
     void paint(const Text& text, double left, double width);

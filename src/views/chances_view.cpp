@@ -183,42 +183,60 @@ void paintChances(Surface& surface, const Championship& c, const std::string& he
     surface.drawText((c.viewWidth - surface.textWidth(heading)) / 2, 0, heading);
     const int n = f->teamCount;
     const std::vector<ChanceColumn> zones = zoneColumns(*f);
-    constexpr int cell = 48;
-    const int placesLeft = 160;
-    const int zonesLeft = placesLeft + cell * n + 16;
-    surface.setTextColour(c.miscColour);
-    surface.drawText(40, 32, tx("Equipes"));
-    for (int p = 1; p <= n; ++p)
-        surface.drawText(placesLeft + cell * (p - 1) + 8, 32, std::to_string(p));
-    for (std::size_t z = 0; z < zones.size(); ++z)
-        surface.drawText(zonesLeft + 96 * static_cast<int>(z), 32, zones[z].title.substr(0, 11));
-    for (int t = 1; t <= n; ++t) {
-        const int y = 64 + 16 * (t - 1);
-        const OutlookRow& row = f->outlook.rows[t];
-        // Shaded by the share: the darker, the likelier.
-        for (int p = 1; p <= n; ++p) {
-            const int count = f->counts[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(p - 1)];
-            if (count == 0)
-                continue;
-            const int shade = 255 - static_cast<int>(std::lround(150.0 * count / f->simulations));
-            surface.setBrush(rgb(shade, shade, 255));
-            surface.setPen(rgb(shade, shade, 255));
-            surface.rectangle(placesLeft + cell * (p - 1), y, placesLeft + cell * p - 2, y + 15);
+    // Within the view's width: more than eleven places go in two bands, one under the other.
+    const int bands = n > 11 ? 2 : 1;
+    const int perBand = (n + bands - 1) / bands;
+    constexpr int placesLeft = 168;
+    constexpr int zoneWidth = 60;
+    const int cell = std::clamp((c.viewWidth - placesLeft - 8 - zoneWidth * static_cast<int>(zones.size())) /
+                                    std::max(perBand, 1),
+                                32, 48);
+    const int zonesLeft = placesLeft + cell * perBand + 8;
+    int top = 32;
+    for (int band = 0; band < bands; ++band) {
+        const int first = 1 + band * perBand;
+        const int last = std::min(n, first + perBand - 1);
+        surface.setTextColour(c.miscColour);
+        surface.drawText(40, top, tx("Equipes"));
+        for (int p = first; p <= last; ++p)
+            surface.drawText(placesLeft + cell * (p - first), top,
+                             rightAligned(std::to_string(p), cell / 8 - 1));
+        if (band == 0)
+            for (std::size_t z = 0; z < zones.size(); ++z)
+                surface.drawText(zonesLeft + zoneWidth * static_cast<int>(z), top,
+                                 zones[z].title.substr(0, 7));
+        for (int t = 1; t <= n; ++t) {
+            const int y = top + 32 + 16 * (t - 1);
+            const OutlookRow& row = f->outlook.rows[t];
+            // Shaded by the share: the darker, the likelier.
+            for (int p = first; p <= last; ++p) {
+                const int count = f->counts[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(p - 1)];
+                if (count == 0)
+                    continue;
+                const int shade = 255 - static_cast<int>(std::lround(150.0 * count / f->simulations));
+                surface.setBrush(rgb(shade, shade, 255));
+                surface.setPen(rgb(shade, shade, 255));
+                surface.rectangle(placesLeft + cell * (p - first), y, placesLeft + cell * (p - first + 1) - 2,
+                                  y + 16);
+            }
+            surface.setTextColour(isFavouriteTeam(c, row.name.view()) ? c.favouriteColour : c.textColour);
+            surface.drawText(8, y, rightAligned(std::to_string(t), 2));
+            surface.drawText(40, y, row.name.view());
+            for (int p = first; p <= last; ++p) {
+                if (p < row.bestPosition || p > row.worstPosition)
+                    continue;
+                surface.drawText(placesLeft + cell * (p - first), y,
+                                 rightAligned(rangeText(*f, t, p, p), cell / 8 - 1));
+            }
+            if (band == 0)
+                for (std::size_t z = 0; z < zones.size(); ++z)
+                    surface.drawText(zonesLeft + zoneWidth * static_cast<int>(z), y,
+                                     rightAligned(rangeText(*f, t, zones[z].first, zones[z].last), 5));
         }
-        surface.setTextColour(isFavouriteTeam(c, row.name.view()) ? c.favouriteColour : c.textColour);
-        surface.drawText(8, y, rightAligned(std::to_string(t), 2));
-        surface.drawText(40, y, row.name.view());
-        for (int p = 1; p <= n; ++p) {
-            if (p < row.bestPosition || p > row.worstPosition)
-                continue;
-            surface.drawText(placesLeft + cell * (p - 1), y, rightAligned(rangeText(*f, t, p, p), 5));
-        }
-        for (std::size_t z = 0; z < zones.size(); ++z)
-            surface.drawText(zonesLeft + 96 * static_cast<int>(z), y,
-                             rightAligned(rangeText(*f, t, zones[z].first, zones[z].last), 5));
+        top += 32 + 16 * n + 16;
     }
     surface.setTextColour(c.miscColour);
-    int y = 64 + 16 * n + 8;
+    int y = top - 8;
     for (const std::string& note : chancesNotes(c, *f)) {
         surface.drawText(8, y, note);
         y += 16;

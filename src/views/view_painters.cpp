@@ -82,7 +82,9 @@ void paintStandings(Surface& surface, const Championship& c, const std::string& 
     surface.drawText(426, 32, txc("abrégé", "P"));
     surface.drawText(468, 32, txc("abrégé", "Pour"));
     surface.drawText(518, 32, txc("abrégé", "Contre"));
-    surface.drawText(584, 32, txc("abrégé", "Diff"));
+    const std::string diffHeading = txc("abrégé", "Diff");
+    surface.drawText(584, 32, diffHeading);
+    const int diffRight = 584 + surface.textWidth(diffHeading);
 
     const int rows = rowCount(c);
     const StandingsMarks& marks = c.viewMarks;
@@ -100,7 +102,9 @@ void paintStandings(Surface& surface, const Championship& c, const std::string& 
         surface.drawText(424, y, rightAligned(row.lost, 2));
         surface.drawText(472, y, rightAligned(row.goalsFor, 3));
         surface.drawText(528, y, rightAligned(row.goalsAgainst, 3));
-        surface.drawText(584, y, signedDifference(row.goalDifference(), false));
+        // Right-aligned under the end of its heading, sign included.
+        const std::string difference = signedDifference(row.goalDifference(), false);
+        surface.drawText(diffRight - surface.textWidth(difference), y, difference);
         goalsTotal += row.goalsFor;
     }
     if (!marks.footnotes.empty()) {

@@ -196,6 +196,19 @@ std::string viewTableJson(const ViewTable& table)
     return out + "\n}\n";
 }
 
+namespace {
+
+// A value as the page shows it: a goal difference with its sign, as the text export writes it.
+std::string htmlText(const TableValue& value, std::string_view key)
+{
+    if (key == "difference" && value.kind == TableValue::Kind::Integer && !value.text.empty() &&
+        value.text != "0" && value.text.front() != '-')
+        return "+" + value.text;
+    return value.text;
+}
+
+} // namespace
+
 std::string viewTableHtml(const ViewTable& table)
 {
     const std::string language = currentLanguage() == pseudoLanguage ? "x-pseudo" : currentLanguage();
@@ -217,7 +230,7 @@ std::string viewTableHtml(const ViewTable& table)
         for (std::size_t i = 0; i < table.fields.size(); ++i)
             out += "<tr><th scope=\"row\">" + markupEscaped(shownTitle(table.fieldNames[i].title)) +
                    "</th><td" + (isNumber(table.fields[i]) ? " class=\"nombre\"" : "") + ">" +
-                   markupEscaped(table.fields[i].text) + "</td></tr>\n";
+                   markupEscaped(htmlText(table.fields[i], table.fieldNames[i].key)) + "</td></tr>\n";
         out += "</tbody>\n</table>\n";
     }
     if (!table.columns.empty()) {
@@ -228,9 +241,12 @@ std::string viewTableHtml(const ViewTable& table)
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
             const bool favourite = r < table.favouriteRows.size() && table.favouriteRows[r];
             out += favourite ? "<tr class=\"favorite\">" : "<tr>";
-            for (const TableValue& value : table.rows[r])
+            for (std::size_t i = 0; i < table.rows[r].size(); ++i) {
+                const TableValue& value = table.rows[r][i];
+                const std::string_view key = i < table.columns.size() ? table.columns[i].key : "";
                 out += std::string(isNumber(value) ? "<td class=\"nombre\">" : "<td>") +
-                       markupEscaped(value.text) + "</td>";
+                       markupEscaped(htmlText(value, key)) + "</td>";
+            }
             out += "</tr>\n";
         }
         out += "</tbody>\n</table>\n";

@@ -16,15 +16,9 @@ using windowfakes::ScriptedDialogs;
 
 namespace {
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public windowfakes::ControllerTest {
 protected:
-    FileCommandsTest() : settings(dir.file("scorivel.ini"))
-    {
-        controller = std::make_unique<MainController>(platform, dialogs, settings, view);
-        controller->setupWindow(std::nullopt);
-    }
-
-    Championship& c() { return controller->championship(); }
+    FileCommandsTest() { controller->setupWindow(std::nullopt); }
 
     bool anyViewCommandEnabled() const
     {
@@ -39,13 +33,6 @@ protected:
                 return true;
         return false;
     }
-
-    windowfakes::TempDir dir;
-    SettingsFile settings;
-    RecordingPlatform platform;
-    ScriptedDialogs dialogs;
-    FakeView view;
-    std::unique_ptr<MainController> controller;
 };
 
 TEST_F(FileCommandsTest, OpenShowsTheOverallStandings)

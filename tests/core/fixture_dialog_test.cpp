@@ -48,22 +48,9 @@ TEST(FixtureDialog, StartsFromTheTeamsAndBuildsOrNamesTheField)
     EXPECT_EQ(season.dates[1], "15-02-2028");
 }
 
-class CalendarCommands : public ::testing::Test {
+class CalendarCommands : public windowfakes::ControllerTest {
 protected:
-    CalendarCommands() : settings(dir.file("scorivel.ini"))
-    {
-        controller = std::make_unique<MainController>(platform, dialogs, settings, view);
-        view.championship = &c();
-        controller->setupWindow(std::nullopt);
-    }
-    Championship& c() { return controller->championship(); }
-
-    windowfakes::TempDir dir;
-    SettingsFile settings;
-    RecordingPlatform platform;
-    ScriptedDialogs dialogs;
-    FakeView view;
-    std::unique_ptr<MainController> controller;
+    CalendarCommands() { controller->setupWindow(std::nullopt); }
 };
 
 TEST_F(CalendarCommands, NewCalendarOpensAnUnnamedModifiedChampionship)

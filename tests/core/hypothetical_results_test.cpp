@@ -21,12 +21,10 @@ namespace {
 
 // The window's commands on the small season of the fakes: Lens, Nantes, Metz and Brest
 // after two matchdays.
-class HypotheticalResultsTest : public ::testing::Test {
+class HypotheticalResultsTest : public windowfakes::ControllerTest {
 protected:
-    HypotheticalResultsTest() : settings(dir.file("scorivel.ini"))
+    HypotheticalResultsTest()
     {
-        controller = std::make_unique<MainController>(platform, dialogs, settings, view);
-        view.championship = &c();
         controller->setupWindow(std::nullopt);
         dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
         controller->command(CommandId::TeamNames);
@@ -35,8 +33,6 @@ protected:
         controller->command(ViewId::OverallStandings);
         paint();
     }
-
-    Championship& c() { return controller->championship(); }
 
     RecordingSurface paint()
     {
@@ -69,13 +65,6 @@ protected:
                 teams.push_back(op.text);
         return teams;
     }
-
-    windowfakes::TempDir dir;
-    SettingsFile settings;
-    RecordingPlatform platform;
-    ScriptedDialogs dialogs;
-    FakeView view;
-    std::unique_ptr<MainController> controller;
 };
 
 TEST_F(HypotheticalResultsTest, TheViewsShowThemAndTheSeasonStaysAsItWas)

@@ -17,16 +17,8 @@ using windowfakes::ScriptedDialogs;
 
 namespace {
 
-class MainControllerTest : public ::testing::Test {
+class MainControllerTest : public windowfakes::ControllerTest {
 protected:
-    MainControllerTest() : settings(dir.file("scorivel.ini"))
-    {
-        controller = std::make_unique<MainController>(platform, dialogs, settings, view);
-        view.championship = &c();
-    }
-
-    Championship& c() { return controller->championship(); }
-
     // A championship with results, shown in view 311, as after a results entry.
     void enterSmallSeason()
     {
@@ -48,13 +40,6 @@ protected:
                 on.push_back(command);
         return on;
     }
-
-    windowfakes::TempDir dir;
-    SettingsFile settings;
-    RecordingPlatform platform;
-    ScriptedDialogs dialogs;
-    FakeView view;
-    std::unique_ptr<MainController> controller;
 };
 
 TEST_F(MainControllerTest, StartsEmptyWhereTheSettingsSay)

@@ -5,11 +5,13 @@
 
 #include "app/command_catalogue.h"
 #include "app/dialogs.h"
+#include "app/main_controller.h"
 #include "app/main_window_view.h"
 #include "model/championship.h"
 #include "model/championship_file.h"
 #include "model/text.h"
 #include "support/printers.h"
+#include "support/recording_platform.h"
 #include "views/view_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -259,5 +261,25 @@ inline void writeSmallSeasonFile(const std::string& path, bool withResults = tru
     fillSmallSeason(*c, withResults);
     writeBytes(path, scorivel::encodeChampionship(*c));
 }
+
+// The controller of a window that records what it is asked, with scripted dialogs, a
+// recording platform and a settings file of its own; nothing is set up yet.
+class ControllerTest : public ::testing::Test {
+protected:
+    ControllerTest() : settings(dir.file("scorivel.ini"))
+    {
+        controller = std::make_unique<scorivel::MainController>(platform, dialogs, settings, view);
+        view.championship = &c();
+    }
+
+    scorivel::Championship& c() { return controller->championship(); }
+
+    TempDir dir;
+    scorivel::SettingsFile settings;
+    scorivel::RecordingPlatform platform;
+    ScriptedDialogs dialogs;
+    FakeView view;
+    std::unique_ptr<scorivel::MainController> controller;
+};
 
 } // namespace windowfakes

@@ -133,12 +133,10 @@ TEST(RulesDialogTest, BadFieldsKeepTheDialogOpen)
     }
 }
 
-class RulesCommandsTest : public ::testing::Test {
+class RulesCommandsTest : public windowfakes::ControllerTest {
 protected:
-    RulesCommandsTest() : settings(dir.file("scorivel.ini"))
+    RulesCommandsTest()
     {
-        controller = std::make_unique<MainController>(platform, dialogs, settings, view);
-        view.championship = &c();
         controller->setupWindow(std::nullopt);
         dialogs.answer("noms", true, [](Championship& ch) { windowfakes::fillSmallSeason(ch, false); });
         controller->command(CommandId::TeamNames);
@@ -149,19 +147,11 @@ protected:
         c().modified = false;
     }
 
-    Championship& c() { return controller->championship(); }
     void paint()
     {
         RecordingSurface surface;
         controller->paint(surface);
     }
-
-    windowfakes::TempDir dir;
-    SettingsFile settings;
-    RecordingPlatform platform;
-    ScriptedDialogs dialogs;
-    FakeView view;
-    std::unique_ptr<MainController> controller;
 };
 
 TEST_F(RulesCommandsTest, ChangingTheRulesMarksTheChampionshipAndRecomputes)

@@ -26,15 +26,9 @@ using windowfakes::ScriptedDialogs;
 
 namespace {
 
-class UndoCommandsTest : public ::testing::Test {
+class UndoCommandsTest : public windowfakes::ControllerTest {
 protected:
-    UndoCommandsTest() : settings(dir.file("scorivel.ini"))
-    {
-        controller = std::make_unique<MainController>(platform, dialogs, settings, view);
-        controller->setupWindow(std::nullopt);
-    }
-
-    Championship& c() { return controller->championship(); }
+    UndoCommandsTest() { controller->setupWindow(std::nullopt); }
 
     // Two steps: the team names, then both matchdays in one results entry.
     void enterSmallSeason()
@@ -75,13 +69,6 @@ protected:
 
     std::string undoText() const { return view.texts.at(CommandId::Undo); }
     std::string redoText() const { return view.texts.at(CommandId::Redo); }
-
-    windowfakes::TempDir dir;
-    SettingsFile settings;
-    RecordingPlatform platform;
-    ScriptedDialogs dialogs;
-    FakeView view;
-    std::unique_ptr<MainController> controller;
 };
 
 TEST_F(UndoCommandsTest, NothingToUndoAtStart)

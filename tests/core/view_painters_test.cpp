@@ -143,9 +143,10 @@ TEST(PaintStandings, HeadersRowsAndRightAlignment)
                 {424, " 1"},
                 {472, "  3"},
                 {528, "  3"},
-                {584, "0"}},
+                {608, "0"}},
                black);
-    // Wider numbers keep every digit; a positive difference gets its plus sign.
+    // Wider numbers keep every digit; a positive difference gets its plus sign, and the
+    // difference ends under the end of its heading.
     expectLine(s, 96,
                {{8, " 3"},
                 {48, "Lens"},
@@ -156,7 +157,7 @@ TEST(PaintStandings, HeadersRowsAndRightAlignment)
                 {424, " 1"},
                 {472, "102"},
                 {528, "  9"},
-                {584, "+93"}},
+                {592, "+93"}},
                black);
     EXPECT_EQ(textsAt(s, 112).back().text, "-10");
 

@@ -387,3 +387,21 @@ TEST(CliExportFormats, EveryViewInEveryFormatReadsBackWithARealParser)
 
 } // namespace
 } // namespace scorivel
+
+namespace scorivel {
+
+TEST(ViewTableHtml, AGoalDifferenceHasItsSignAsInTheText)
+{
+    ViewTable table;
+    table.columns = {{"equipe", "Équipe"}, {"difference", "Différence"}};
+    table.rows = {{TableValue::textOf("Lens"), TableValue::integerOf(4)},
+                  {TableValue::textOf("Metz"), TableValue::integerOf(0)},
+                  {TableValue::textOf("Brest"), TableValue::integerOf(-3)}};
+    const std::string html = viewTableHtml(table);
+    EXPECT_NE(html.find("<td class=\"nombre\">+4</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"nombre\">0</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"nombre\">-3</td>"), std::string::npos);
+    EXPECT_EQ(viewTableJson(table).find("+4"), std::string::npos) << "JSON keeps the number";
+}
+
+} // namespace scorivel
