@@ -17,6 +17,20 @@ void computeOverall(Championship& c)
     c.recomputeNeeded = false;
 }
 
+// A group of a tournament whose regulations have a preset ranks by them.
+std::optional<RulesPreset> tournamentPreset(const std::string& title)
+{
+    std::string lower(title);
+    for (char& ch : lower)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    if (lower.find("world cup") != std::string::npos || lower.find("coupe du monde") != std::string::npos)
+        return RulesPreset::WorldCup;
+    if (lower.find("euro") != std::string::npos && lower.find("europa") == std::string::npos)
+        return RulesPreset::Euro;
+    return std::nullopt;
+}
+
 } // namespace
 
 SeasonTextResult readSeasonText(std::string_view text, Championship& c, std::optional<RulesPreset> rules)
@@ -76,8 +90,12 @@ SeasonImportResult importSeasonFile(std::string_view bytes, const SeasonFileOpti
     result.warnings.insert(result.warnings.begin(), encodingWarnings.begin(), encodingWarnings.end());
     result.notes = std::move(parts.notes);
     if (result.ok) {
-        if (options.rules)
-            applyRulesPreset(c.rules, *options.rules);
+        const std::optional<RulesPreset> rules = options.rules ? options.rules
+                                                 : !options.parts.group.empty()
+                                                     ? tournamentPreset(foreign.season.title)
+                                                     : std::nullopt;
+        if (rules)
+            applyRulesPreset(c.rules, *rules);
         computeOverall(c);
     }
     return result;

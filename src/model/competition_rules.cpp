@@ -117,6 +117,14 @@ std::vector<RulesPresetInfo> makePresets()
     fffForfeit.forfeitPoints = -1;
     presets.push_back({RulesPreset::FffAmateur, "fff-amateur",
                        "Championnats amateurs de la FFF (un forfait coûte aussi 1 point)", fff, fffForfeit});
+
+    // UEFA EURO regulations (2020 and 2024 editions, art. 20.01): points, goal difference and
+    // goals among the teams level, re-applied to a smaller group still level, then goal
+    // difference, goals and wins of all group matches. No away criterion on neutral grounds.
+    TieBreakOrder euro = order({C::MiniLeaguePoints, C::MiniLeagueGoalDifference, C::MiniLeagueGoals,
+                                C::GoalDifference, C::GoalsFor, C::Wins});
+    euro.reapplyMiniLeague = true;
+    presets.push_back({RulesPreset::Euro, "euro", "UEFA EURO, phase de groupes (depuis 2020)", euro, usual});
     return presets;
 }
 

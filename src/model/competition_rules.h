@@ -98,6 +98,7 @@ enum class RulesPreset : std::uint8_t {
     GoalAverage = 9,
     FffAmateur = 10,
     Custom = 11, // the order is the rules' own
+    Euro = 12,
 };
 
 // Places of the final table that mean something beyond the title and relegation: a zone the

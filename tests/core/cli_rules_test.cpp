@@ -50,7 +50,7 @@ TEST_F(CliRules, RulesListsEveryPresetWithItsCriteria)
     const CliRun listed = runCli(dir.path(), {"rules"});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     const auto lines = linesOf(listed.out);
-    ASSERT_EQ(lines.size(), 11u);
+    ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0],
               "classique\tRègle d'origine de Scorivel : différence de buts, buts marqués, confrontation "
               "directe\tdifférence de buts, buts marqués, confrontation directe");

@@ -5,6 +5,7 @@
 #include "interop/football_txt.h"
 #include "interop/matchday_assignment.h"
 #include "interop/team_name_shortening.h"
+#include "model/competition_rules.h"
 #include "model/text.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,15 @@ TEST(FootballTxtTournaments, AGroupIsItsOwnChampionship)
     ASSERT_TRUE(importText(bytes, *c, {{}, "A"}).ok);
     EXPECT_EQ(tally(*c).goals, 17); // 5-0, 0-1, 3-1, 1-0, 3-0, 2-1
     EXPECT_EQ(c->matchdayDates[1].str(), "14-06-2018");
+    EXPECT_EQ(c->rules.preset, RulesPreset::WorldCup); // the tournament's own rules
+    const auto euro = freshRecord();
+    ASSERT_TRUE(
+        importText("= Euro 2024\nGroup A  |  Germany  Scotland  Hungary  Switzerland\n\xE2\x96\xAA Group A\n"
+                   "Fri Jun 14\n  Germany  5-1  Scotland\nSat Jun 15\n  Hungary  1-3  Switzerland\n",
+                   *euro, {{}, "A"})
+            .ok);
+    EXPECT_EQ(euro->rules.preset, RulesPreset::Euro);
+    EXPECT_EQ(euro->matchdayCount, 1);
     const auto unknown = freshRecord();
     EXPECT_NE(importText(bytes, *unknown, {{}, "K"}).error.find("groupe « K » inconnu (A à H)"),
               std::string::npos);
@@ -508,6 +518,27 @@ TEST(FootballCsvOlderLayout, UnknownRoundsComeFromTheDates)
     EXPECT_EQ(c->matchdayDates[2].str(), "23-02-1924");
     EXPECT_EQ(c->slotTeams[1][1][1].view(), "Arsenal FC");
     EXPECT_EQ(c->slotGoals[1][2][1], 0); // the en dash of "0–0"
+}
+
+} // namespace
+} // namespace scorivel
+
+namespace scorivel {
+namespace {
+
+// A tournament on neutral grounds: no away criterion, the head-to-head re-applied.
+TEST(EuroPreset, HeadToHeadThenOverallWithoutAwayCriteria)
+{
+    const RulesPresetInfo* euro = findRulesPreset("euro");
+    ASSERT_NE(euro, nullptr);
+    EXPECT_EQ(euro->preset, RulesPreset::Euro);
+    EXPECT_TRUE(euro->order.reapplyMiniLeague);
+    const std::vector<TieCriterion> expected = {
+        TieCriterion::MiniLeaguePoints, TieCriterion::MiniLeagueGoalDifference,
+        TieCriterion::MiniLeagueGoals,  TieCriterion::GoalDifference,
+        TieCriterion::GoalsFor,         TieCriterion::Wins};
+    EXPECT_EQ(euro->order.criteria, expected);
+    EXPECT_EQ(presetFromCode(12), RulesPreset::Euro);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Règlement"));
         auto* preset = child<QComboBox>(&dialog, "presetCombo");
         auto* criteria = child<QListWidget>(&dialog, "criteriaList");
-        QCOMPARE(preset->count(), 12);
+        QCOMPARE(preset->count(), 13);
         QCOMPARE(preset->currentIndex(), 0);
         QCOMPARE(items(criteria),
                  (QStringList{"différence de buts", "buts marqués", "confrontation directe"}));
@@ -66,7 +66,7 @@ private slots:
         // Removing a criterion makes the order custom.
         criteria->setCurrentRow(0);
         click(&dialog, "removeButton");
-        QCOMPARE(preset->currentIndex(), 11);
+        QCOMPARE(preset->currentIndex(), 12); // custom, after the presets
         QCOMPARE(criteria->count(), 4);
         pressOk(&dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
