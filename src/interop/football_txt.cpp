@@ -21,6 +21,7 @@ struct Token {
 std::vector<Token> tokens(std::string_view text)
 {
     std::vector<Token> result;
+    result.reserve(16);
     std::size_t gap = 0;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -287,6 +288,9 @@ std::optional<DayMonth> dateAt(const std::vector<Token>& t, std::size_t i, std::
 // "[Sam. 10 août]", "[Dom. 14/8]", "[Mar  27. Août]"; a weekday first or not.
 std::optional<DayMonth> dateLine(std::string_view line)
 {
+    // Every date has a day number and few words: most lines are told apart without reading them.
+    if (line.size() > 48 || line.find_first_of("0123456789") == std::string_view::npos)
+        return std::nullopt;
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
         line = trimmedField(line.substr(1, line.size() - 2));
     const std::vector<Token> t = tokens(line);
