@@ -242,8 +242,8 @@ const std::vector<Page>& sitePages()
         {"index.html", "Classement"},     {"home.html", "Domicile"},       {"away.html", "Extérieur"},
         {"attack.html", "Attaque"},       {"defence.html", "Défense"},     {"journees.html", "Journées"},
         {"summary.html", "Bilan"},        {"positions.html", "Positions"}, {"points-race.html", "Points"},
-        {"outlook.html", "Perspectives"}, {"calendar.html", "Calendrier"}, {"check.html", "Contrôle"},
-        {"equipes.html", "Équipes"},
+        {"outlook.html", "Perspectives"}, {"chances.html", "Chances"},     {"calendar.html", "Calendrier"},
+        {"check.html", "Contrôle"},       {"equipes.html", "Équipes"},
     };
     return pages;
 }
@@ -260,7 +260,8 @@ const std::vector<ViewPage>& viewPages()
         {ViewId::Attacks, "attack.html"},         {ViewId::Defences, "defence.html"},
         {ViewId::Summary, "summary.html"},        {ViewId::PositionsChart, "positions.html"},
         {ViewId::PointsRace, "points-race.html"}, {ViewId::Outlook, "outlook.html"},
-        {ViewId::Calendar, "calendar.html"},      {ViewId::SeasonCheck, "check.html"},
+        {ViewId::Chances, "chances.html"},        {ViewId::Calendar, "calendar.html"},
+        {ViewId::SeasonCheck, "check.html"},
     };
     return pages;
 }
@@ -353,9 +354,28 @@ private:
         return out;
     }
 
+    // Numbers, and texts that read as one ("85,0", "<0,1", "+12"), are right-aligned.
     static bool isNumber(const TableValue& value)
     {
-        return value.kind == TableValue::Kind::Integer || value.kind == TableValue::Kind::Real;
+        if (value.kind == TableValue::Kind::Integer || value.kind == TableValue::Kind::Real)
+            return true;
+        std::string_view text = value.text;
+        if (!text.empty() &&
+            (text.front() == '<' || text.front() == '>' || text.front() == '+' || text.front() == '-'))
+            text.remove_prefix(1);
+        if (!text.empty() && (text.back() == '%' || text.back() == '*'))
+            text.remove_suffix(1);
+        bool digits = false;
+        bool separator = false;
+        for (const char ch : text) {
+            if (ch >= '0' && ch <= '9')
+                digits = true;
+            else if ((ch == ',' || ch == '.') && digits && !separator)
+                separator = true;
+            else
+                return false;
+        }
+        return digits && (text.back() >= '0' && text.back() <= '9');
     }
 
     // A view's figures as tables: the single fields, then the rows with their headers.

@@ -73,7 +73,7 @@ TEST(Publication, TheSameSeasonGivesTheSameFilesAndEveryShapeIsPublished)
             EXPECT_EQ(first[k].name, second[k].name);
             EXPECT_EQ(first[k].bytes, second[k].bytes) << first[k].name;
         }
-        EXPECT_EQ(first.size(), 16u + static_cast<std::size_t>(season.teamCount));
+        EXPECT_EQ(first.size(), 17u + static_cast<std::size_t>(season.teamCount));
     }
 }
 
@@ -117,13 +117,13 @@ TEST_F(PublishFolder, ANewFolderIsCreatedAndASecondRunWritesNothing)
     const PublishSummary first =
         publishSeason(c, (root / "site").string(), {}, [&](int done, int total) { calls += done <= total; });
     ASSERT_EQ(first.error, "");
-    EXPECT_EQ(first.written, 19);
-    EXPECT_EQ(calls, 19);
+    EXPECT_EQ(first.written, 20);
+    EXPECT_EQ(calls, 20);
     const PublishSummary second = publishSeason(c, (root / "site").string(), {});
     EXPECT_EQ(second.written, 0);
-    EXPECT_EQ(second.unchanged, 19);
+    EXPECT_EQ(second.unchanged, 20);
     EXPECT_EQ(windows1252ToUtf8(publishSummaryText(second, "site")),
-              "0 fichier écrit, 19 inchangés dans « site ».");
+              "0 fichier écrit, 20 inchangés dans « site ».");
 }
 
 TEST_F(PublishFolder, AFolderOfOtherFilesAndAMissingParentAreRefused)
@@ -153,7 +153,7 @@ TEST_F(PublishFolder, TheWindowCommandAsksForAFolderAndSaysWhatItWrote)
     publishFromWindow(c, platform);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
-    EXPECT_EQ(windows1252ToUtf8(platform.messages[0].text).rfind("19 fichiers écrits, 0 inchangé", 0), 0u);
+    EXPECT_EQ(windows1252ToUtf8(platform.messages[0].text).rfind("20 fichiers écrits, 0 inchangé", 0), 0u);
     EXPECT_TRUE(std::filesystem::exists(root / "site" / "index.html"));
     ASSERT_FALSE(platform.progress.empty());
     EXPECT_EQ(platform.progress.back(), std::make_pair(1, 1));
