@@ -87,7 +87,8 @@ std::vector<std::string> RulesDialog::criteriaLines() const
         lines.push_back(tx("(confrontations directes seulement pour le titre et la relégation)"));
     if (order_.playOffForTwoTeams)
         lines.push_back(tx("(deux équipes à égalité pour le titre ou la relégation : match d'appui)"));
-    lines.push_back(order_.sharedPlace ? tx("puis place partagée") : tx("puis l'ordre de la liste des équipes"));
+    lines.push_back(order_.sharedPlace ? tx("puis place partagée")
+                                       : tx("puis l'ordre de la liste des équipes"));
     return lines;
 }
 
