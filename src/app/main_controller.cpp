@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <new>
 
 namespace scorivel {
 
@@ -36,7 +37,13 @@ bool MainController::command(Command command)
         return false;
     if (whatIf_ && entry->leavesHypotheticalResults)
         dropHypotheticalResults();
-    (this->*entry->handler)(command);
+    // An import near the size limits on a machine short of memory: a message, and the
+    // window stays, with what it held, rather than the program aborting.
+    try {
+        (this->*entry->handler)(command);
+    } catch (const std::bad_alloc&) {
+        showErrorBox(ctx_.platform, w1252("Mémoire insuffisante pour cette commande : elle a été arrêtée."));
+    }
     return true;
 }
 
