@@ -7,6 +7,7 @@
 #include "app/export_command.h"
 #include "app/rank_explanation.h"
 #include "app/row_selection.h"
+#include "app/rules_dialog.h"
 #include "app/settings_check.h"
 #include "app/start_hint.h"
 #include "model/text.h"
@@ -419,7 +420,7 @@ void MainController::rules(Command)
     c_.overallCurrent = false;
     ctx_.view.requestRepaint(true);
     ctx_.view.setCommandEnabled(CommandId::Save, true);
-    undo_.record(*document, w1252("Règlement"));
+    undo_.record(*document, rulesStepName(before, c_.rules));
 }
 
 void MainController::whyThisRank(Command)

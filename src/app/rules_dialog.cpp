@@ -150,6 +150,29 @@ std::vector<std::string> RulesDialog::teamNames() const
     return names;
 }
 
+std::string rulesStepName(const CompetitionRules& before, const CompetitionRules& after)
+{
+    CompetitionRules same = after;
+    same.deductions = before.deductions;
+    const auto& was = before.deductions;
+    const auto& now = after.deductions;
+    // Only the deductions changed, by one line added or removed.
+    if (same == before && (now.size() == was.size() + 1 || was.size() == now.size() + 1)) {
+        const bool added = now.size() > was.size();
+        const auto& longer = added ? now : was;
+        const auto& shorter = added ? was : now;
+        std::size_t at = 0;
+        while (at < shorter.size() && shorter[at] == longer[at])
+            ++at;
+        if (std::equal(shorter.begin() + static_cast<std::ptrdiff_t>(at), shorter.end(),
+                       longer.begin() + static_cast<std::ptrdiff_t>(at) + 1)) {
+            const std::string team = longer[at].team.str();
+            return added ? tx("la pénalité de %1", {team}) : tx("le retrait de la pénalité de %1", {team});
+        }
+    }
+    return w1252("Règlement");
+}
+
 void RulesDialog::help()
 {
     platform_.showHelp(helpContext);

@@ -12,6 +12,10 @@ namespace scorivel {
 // "Règlement…": the preset of the competition rules with its criteria in French, an
 // editable custom order, the forfeit scale, the relegation places and the points
 // deductions. Texts are Windows-1252, as typed; accept() checks them all.
+// What "Annuler" names after the rules changed from before to after (Windows-1252): a
+// deduction added or taken away by its team, else "Règlement".
+std::string rulesStepName(const CompetitionRules& before, const CompetitionRules& after);
+
 class RulesDialog {
 public:
     struct DeductionRow {

@@ -207,3 +207,25 @@ TEST_F(RulesCommandsTest, HowThisPlaceGivesTheWitnessesOfTheClickedTeam)
 }
 
 } // namespace
+
+TEST(RulesStepName, ADeductionAddedOrRemovedIsNamedByItsTeam)
+{
+    CompetitionRules before;
+    PointsDeduction lens;
+    lens.team = "Lens";
+    lens.points = 2;
+    PointsDeduction chavanay = lens;
+    chavanay.team = "Chavanay";
+    before.deductions = {lens};
+    CompetitionRules after = before;
+    after.deductions.insert(after.deductions.begin(), chavanay);
+    EXPECT_EQ(rulesStepName(before, after), w1252("la pénalité de Chavanay"));
+    EXPECT_EQ(rulesStepName(after, before), w1252("le retrait de la pénalité de Chavanay"));
+    // Anything else is the rules as a whole.
+    CompetitionRules other = after;
+    other.forfeit.forfeitPoints = -1;
+    EXPECT_EQ(rulesStepName(before, other), w1252("Règlement"));
+    other = before;
+    other.deductions[0].points = 3;
+    EXPECT_EQ(rulesStepName(before, other), w1252("Règlement"));
+}
