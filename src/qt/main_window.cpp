@@ -164,7 +164,7 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
     setObjectName(QStringLiteral("vorelwindow"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    title_ = "Scorivel - [Sans nom]";
+    title_ = tx("Scorivel - [Sans nom]");
     setWindowTitle(fromWindows1252(title_));
     view_ = new ViewArea(*controller_, platform, this);
     view_->setObjectName(QStringLiteral("viewArea"));
