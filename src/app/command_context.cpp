@@ -3,6 +3,7 @@
 #include "app/command_catalogue.h"
 #include "app/command_id.h"
 #include "model/text.h"
+#include "model/translation.h"
 
 namespace scorivel {
 
@@ -40,7 +41,7 @@ void showCalendar(CommandContext& ctx)
 std::string windowTitle(std::string_view name)
 {
     if (name.empty())
-        return "Scorivel - [Sans nom]";
+        return tx("Scorivel - [Sans nom]");
     return "Scorivel - [" + utf8ToWindows1252(name) + "]";
 }
 

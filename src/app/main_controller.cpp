@@ -11,6 +11,7 @@
 #include "app/settings_check.h"
 #include "app/start_hint.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "views/season_views.h"
 #include "views/view_catalogue.h"
 #include "views/view_painters.h"
@@ -169,12 +170,23 @@ Championship& MainController::shownChampionship()
     return *shown_;
 }
 
+void MainController::setStartHintShown(bool shown)
+{
+    if (shown == startHintShown_)
+        return;
+    startHintShown_ = shown;
+    // Held back before anything is drawn; shown again at once.
+    if (shown && !startHint(c_).empty())
+        ctx_.view.requestRepaint(true);
+}
+
 void MainController::paint(Surface& surface)
 {
     if (!whatIf_) {
         computeView(c_, &ctx_.platform);
         paintView(surface, c_, c_.selectionRect);
-        paintStartHint(surface, c_);
+        if (startHintShown_)
+            paintStartHint(surface, c_);
         return;
     }
     Championship& shown = shownChampionship();
@@ -309,7 +321,7 @@ void MainController::teamNames(Command)
     ctx_.view.requestRepaint(true);
     c_.recomputeNeeded = true;
     c_.overallCurrent = false;
-    undo_.record(*before, w1252("Nom des équipes"));
+    undo_.record(*before, tx("Nom des équipes"));
 }
 
 void MainController::title(Command)
@@ -320,7 +332,7 @@ void MainController::title(Command)
     c_.modified = true;
     ctx_.view.setCommandEnabled(CommandId::Save, true);
     ctx_.view.requestRepaint(true);
-    undo_.record(*before, "Nom du championnat");
+    undo_.record(*before, tx("Nom du championnat"));
 }
 
 void MainController::generateCalendar(Command)
@@ -341,7 +353,7 @@ void MainController::generateCalendar(Command)
     c_.modified = true;
     ctx_.view.setCommandEnabled(CommandId::Save, true);
     showCalendar(ctx_);
-    undo_.record(*before, w1252("Générer le calendrier"));
+    undo_.record(*before, tx("Générer le calendrier"));
 }
 
 void MainController::matchdayResults(Command)
@@ -397,7 +409,7 @@ void MainController::points(Command)
         ctx_.view.setCommandEnabled(CommandId::Save, true);
     }
     writePointsSettings(ctx_.settings, c_);
-    undo_.record(*before, w1252("Répartition des points"), c_.hasResults);
+    undo_.record(*before, tx("Répartition des points"), c_.hasResults);
 }
 
 void MainController::colours(Command)
@@ -481,7 +493,7 @@ void MainController::keepHypotheticalResults(Command)
     c_.recomputeNeeded = true;
     c_.overallCurrent = false;
     ctx_.view.requestRepaint(true);
-    undo_.record(*before, w1252("Enregistrer comme résultats"));
+    undo_.record(*before, tx("Enregistrer comme résultats"));
 }
 
 void MainController::leaveHypotheticalResults(Command)

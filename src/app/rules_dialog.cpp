@@ -82,12 +82,12 @@ std::vector<std::string> RulesDialog::criteriaLines() const
     for (const TieCriterion criterion : order_.criteria)
         lines.push_back(criterionLabel(criterion));
     if (order_.headToHeadNeedsAllMeetings)
-        lines.push_back(w1252("(confrontations directes seulement après les matchs aller et retour)"));
+        lines.push_back(tx("(confrontations directes seulement après les matchs aller et retour)"));
     if (order_.headToHeadOnlyForDecisivePlaces)
-        lines.push_back(w1252("(confrontations directes seulement pour le titre et la relégation)"));
+        lines.push_back(tx("(confrontations directes seulement pour le titre et la relégation)"));
     if (order_.playOffForTwoTeams)
-        lines.push_back(w1252("(deux équipes à égalité pour le titre ou la relégation : match d'appui)"));
-    lines.push_back(order_.sharedPlace ? w1252("puis place partagée")
+        lines.push_back(tx("(deux équipes à égalité pour le titre ou la relégation : match d'appui)"));
+    lines.push_back(order_.sharedPlace ? tx("puis place partagée")
                                        : tx("puis l'ordre de la liste des équipes"));
     return lines;
 }

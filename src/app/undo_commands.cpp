@@ -2,6 +2,7 @@
 
 #include "app/command_catalogue.h"
 #include "model/text.h"
+#include "model/translation.h"
 
 #include <algorithm>
 
@@ -24,11 +25,11 @@ std::string resultsEntryStepName(const DocumentChange& change, const DocumentSna
     for (int d = fewer + 1; d <= more; ++d)
         touched.push_back(d);
     if (touched.empty())
-        return w1252("Saisie des résultats");
+        return tx("Saisie des résultats");
     const auto [first, last] = std::minmax_element(touched.begin(), touched.end());
     if (*first == *last)
         return w1252("Saisie de la " + matchdayOrdinal(*first) + " journée");
-    return w1252("Saisie des journées " + std::to_string(*first) + " à " + std::to_string(*last));
+    return tx("Saisie des journées %1 à %2", {std::to_string(*first), std::to_string(*last)});
 }
 
 } // namespace
@@ -146,9 +147,9 @@ void UndoCommands::showState()
     ctx_.view.setCommandEnabled(CommandId::Undo, stack_.canUndo());
     ctx_.view.setCommandEnabled(CommandId::Redo, stack_.canRedo());
     ctx_.view.setCommandText(CommandId::Undo,
-                             stack_.canUndo() ? "&Annuler " + stack_.undoName() : std::string("&Annuler"));
+                             stack_.canUndo() ? tx("&Annuler %1", {stack_.undoName()}) : tx("&Annuler"));
     ctx_.view.setCommandText(CommandId::Redo,
-                             stack_.canRedo() ? w1252("&Rétablir ") + stack_.redoName() : w1252("&Rétablir"));
+                             stack_.canRedo() ? tx("&Rétablir %1", {stack_.redoName()}) : tx("&Rétablir"));
 }
 
 } // namespace scorivel

@@ -1,6 +1,7 @@
 #include "model/competition_rules.h"
 
 #include "model/text.h"
+#include "model/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -144,7 +145,7 @@ std::string_view criterionSlug(TieCriterion criterion)
 std::string criterionLabel(TieCriterion criterion)
 {
     const CriterionNames* names = namesOf(criterion);
-    return names != nullptr ? w1252(names->label) : std::string{};
+    return names != nullptr ? tx(names->label) : std::string{};
 }
 
 std::optional<TieCriterion> criterionFromSlug(std::string_view slug)
@@ -241,7 +242,7 @@ std::string describeCriteria(const TieBreakOrder& order)
         text += criterionLabel(criterion);
     }
     if (order.sharedPlace)
-        text += (text.empty() ? "" : ", ") + w1252("puis place partagée");
+        text += (text.empty() ? "" : ", ") + tx("puis place partagée");
     return text;
 }
 

@@ -212,7 +212,23 @@ int SettingsFile::readInteger(std::string_view section, std::string_view key, in
     return profileInteger(lines[place.line].value);
 }
 
+std::optional<std::string> SettingsFile::readText(std::string_view section, std::string_view key) const
+{
+    const FileContents& file = contents();
+    if (file.error != FileReadError::None)
+        return std::nullopt;
+    const KeyPlace place = findKey(lines_, section, key);
+    if (!place.keyFound)
+        return std::nullopt;
+    return std::string(trimmed(keyAndValue(lines_[place.line].text)->second));
+}
+
 void SettingsFile::writeInteger(std::string_view section, std::string_view key, int value)
+{
+    writeText(section, key, std::to_string(value));
+}
+
+void SettingsFile::writeText(std::string_view section, std::string_view key, std::string_view value)
 {
     if (snapshot_)
         return;
@@ -226,7 +242,7 @@ void SettingsFile::writeInteger(std::string_view section, std::string_view key, 
     std::string_view newline = "\n";
     if (!lines.empty() && lines.front().ending == "\r\n")
         newline = "\r\n";
-    const std::string entry = std::string(key) + "=" + std::to_string(value);
+    const std::string entry = std::string(key) + "=" + std::string(value);
 
     std::string out;
     out.reserve(file.bytes.size() + entry.size() + section.size() + 8);
@@ -267,6 +283,16 @@ void SettingsFile::writeInteger(std::string_view section, std::string_view key, 
         contents_ = FileContents{FileReadError::None, std::move(out)};
     else
         contents_.reset();
+}
+
+std::string readLanguageSetting(const SettingsFile& settings)
+{
+    return settings.readText("options", "langue").value_or(std::string());
+}
+
+void writeLanguageSetting(SettingsFile& settings, std::string_view code)
+{
+    settings.writeText("options", "langue", code);
 }
 
 std::string defaultSettingsPath()

@@ -48,6 +48,9 @@ public:
     FileReadError readError() const { return contents().error; }
     // Creates the file and the section when missing; a failed write is not reported.
     void writeInteger(std::string_view section, std::string_view key, int value);
+    // A value as it is written, blanks around it taken off; nothing when missing.
+    std::optional<std::string> readText(std::string_view section, std::string_view key) const;
+    void writeText(std::string_view section, std::string_view key, std::string_view value);
     // The next read takes the file as it is on disk now (another program may have changed it).
     void reload()
     {
@@ -76,6 +79,10 @@ void writePointsSettings(SettingsFile& settings, const Championship& c);
 // "options"/"reglement": the preset of new championships, by its number (a custom order is
 // not written).
 void writeRulesSettings(SettingsFile& settings, RulesPreset preset);
+// "options"/"langue": the interface language chosen in Options › Langue ("fr", "en"...);
+// empty or missing: the system's. Written only when the user chooses.
+std::string readLanguageSetting(const SettingsFile& settings);
+void writeLanguageSetting(SettingsFile& settings, std::string_view code);
 // colourIndex: 0 titre, 1 divers, 2 selection, 3 equipe favorite.
 void writeColourSettings(SettingsFile& settings, int colourIndex, Colour colour);
 

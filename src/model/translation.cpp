@@ -84,8 +84,8 @@ const Language& currentOrSource()
     return language != nullptr ? *language : languages().front();
 }
 
-// The UTF-8 translation, or nullptr for French (and a missing text, noted).
-const Translation* lookUp(const Language& language, std::string_view context, std::string_view french)
+// The translation, or nullptr for French and a text the catalogue lacks.
+const Translation* find(const Language& language, std::string_view context, std::string_view french)
 {
     std::call_once(language.read, [&language] {
         if (language.po == nullptr)
@@ -98,10 +98,15 @@ const Translation* lookUp(const Language& language, std::string_view context, st
                                                                   std::move(bytes)};
         }
     });
-    const std::string key = keyOf(context, french);
-    const auto found = language.texts.find(key);
-    if (found != language.texts.end())
-        return &found->second;
+    const auto found = language.texts.find(keyOf(context, french));
+    return found != language.texts.end() ? &found->second : nullptr;
+}
+
+// The same, noting a missing text.
+const Translation* lookUp(const Language& language, std::string_view context, std::string_view french)
+{
+    if (const Translation* translation = find(language, context, french))
+        return translation;
     std::lock_guard lock(missingMutex);
     missing.insert(std::string(context) + "|" + std::string(french));
     return nullptr;
@@ -322,6 +327,34 @@ std::string txUtf8(std::string_view context, std::string_view french)
         return std::string(french);
     const Translation* translation = lookUp(language, context, french);
     return translation != nullptr ? translation->utf8 : std::string(french);
+}
+
+std::optional<std::string> findTranslationUtf8(std::string_view context, std::string_view french)
+{
+    const Language& language = currentOrSource();
+    if (language.pseudo)
+        return pseudoText(french);
+    const Translation* translation = find(language, context, french);
+    if (translation == nullptr)
+        return std::nullopt;
+    return translation->utf8;
+}
+
+std::string languageName(std::string_view code)
+{
+    if (code == sourceLanguage)
+        return "Français";
+    const Language* language = findLanguage(code);
+    if (language == nullptr || language->po == nullptr)
+        return std::string(code);
+    // The catalogue's "Language-Name" header, read without reading the whole catalogue.
+    const std::string_view po = language->po;
+    const std::string_view key = "\"Language-Name: ";
+    const std::size_t at = po.find(key);
+    if (at == std::string_view::npos)
+        return std::string(code);
+    const std::size_t start = at + key.size();
+    return std::string(po.substr(start, po.find_first_of("\\\"\n", start) - start));
 }
 
 std::vector<std::string> takeMissingTexts()

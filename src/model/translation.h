@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,15 @@ std::string txc(std::string_view context, std::string_view french,
 
 // The same, in UTF-8, for the toolkit layer and the command line.
 std::string txUtf8(std::string_view context, std::string_view french);
+
+// The translation of a text in the current language without noting a miss (the toolkit asks
+// for its own texts too): nothing in French or when the catalogue lacks it; the pseudo
+// form in the pseudo-locale.
+std::optional<std::string> findTranslationUtf8(std::string_view context, std::string_view french);
+
+// The name of a language in that language ("Français", "English"), for the menu that
+// chooses it: the catalogue's "Language-Name" header, else the code.
+std::string languageName(std::string_view code);
 
 // Replaces %1 to %9 of `pattern` by `args`, in one pass (an argument holding "%1" stays).
 std::string substituted(std::string_view pattern, std::initializer_list<std::string_view> args);

@@ -1,8 +1,12 @@
 #include "qt/help_window.h"
 
+#include "model/translation.h"
+#include "qt/qt_translation.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -19,13 +23,13 @@ namespace scorivel {
 HelpWindow::HelpWindow(QWidget* home)
     : QWidget(home, Qt::Window), browser_(new QTextBrowser(this)), home_(home)
 {
-    setWindowTitle(QStringLiteral("Aide de Scorivel"));
+    setWindowTitle(interfaceText("Aide de Scorivel"));
     resize(560, 480);
     browser_->setOpenExternalLinks(false);
 
-    auto* back = new QPushButton(QStringLiteral("&Précédent"), this);
-    auto* index = new QPushButton(QStringLiteral("&Sommaire"), this);
-    auto* close = new QPushButton(QStringLiteral("&Fermer"), this);
+    auto* back = new QPushButton(interfaceText("&Précédent"), this);
+    auto* index = new QPushButton(interfaceText("&Sommaire"), this);
+    auto* close = new QPushButton(interfaceText("&Fermer"), this);
     back->setObjectName(QStringLiteral("helpBack"));
     index->setObjectName(QStringLiteral("helpIndex"));
     close->setObjectName(QStringLiteral("helpClose"));
@@ -46,21 +50,34 @@ HelpWindow::HelpWindow(QWidget* home)
     layout->addLayout(buttons);
 }
 
+namespace {
+
+// A page in the interface language from its own folder (help/en/), else the French one.
+QUrl helpPage(const QString& page)
+{
+    const QString folder = QString::fromStdString(currentLanguage());
+    if (folder != QLatin1String("fr") && QFile::exists(QStringLiteral(":/help/") + folder + "/" + page))
+        return QUrl(QStringLiteral("qrc:/help/") + folder + "/" + page);
+    return QUrl(QStringLiteral("qrc:/help/") + page);
+}
+
+} // namespace
+
 QUrl HelpWindow::pageOf(int context)
 {
     switch (context) {
     case 0:
-        return QUrl(QStringLiteral("qrc:/help/aide.html"));
+        return helpPage(QStringLiteral("aide.html"));
     case 3:
-        return QUrl(QStringLiteral("qrc:/help/saisie.html"));
+        return helpPage(QStringLiteral("saisie.html"));
     case 5:
-        return QUrl(QStringLiteral("qrc:/help/equipes.html"));
+        return helpPage(QStringLiteral("equipes.html"));
     case 12:
-        return QUrl(QStringLiteral("qrc:/help/points.html"));
+        return helpPage(QStringLiteral("points.html"));
     case 16:
-        return QUrl(QStringLiteral("qrc:/help/reglement.html"));
+        return helpPage(QStringLiteral("reglement.html"));
     default:
-        return QUrl(QStringLiteral("qrc:/help/index.html"));
+        return helpPage(QStringLiteral("index.html"));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "scorivel_version.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -24,9 +23,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(SCORIVEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(SCORIVEL_APP_ID));
 
-    // Qt's own dialogs (file, print, colour) in French like the rest of the program.
-    QTranslator qtFrench;
-    scorivel::installQtFrench(qtFrench);
+    // The language chosen in Options › Langue, else the system's; Qt's own dialogs (file,
+    // print, colour) follow it.
+    scorivel::SettingsFile settings(scorivel::defaultSettingsPath());
+    scorivel::chooseInterfaceLanguage(
+        scorivel::startingInterfaceLanguage(scorivel::readLanguageSetting(settings)));
 
     // Qt has taken its own options out of the arguments by now.
     const QStringList arguments = QApplication::arguments();
@@ -39,7 +40,6 @@ int main(int argc, char** argv)
     if (arguments.size() > 1)
         file = scorivel::toNativePath(arguments.at(1));
 
-    scorivel::SettingsFile settings(scorivel::defaultSettingsPath());
     scorivel::MainWindow window(settings);
     window.start(file);
     window.show();

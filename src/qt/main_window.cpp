@@ -2,10 +2,13 @@
 
 #include "app/command_catalogue.h"
 #include "app/export_command.h"
+#include "model/settings.h"
+#include "model/translation.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_surface.h"
 #include "qt/qt_text.h"
+#include "qt/qt_translation.h"
 #include "qt/view_area.h"
 #include "qt/view_printer.h"
 #include "qt/window_sizing.h"
@@ -13,6 +16,7 @@
 #include "views/view_export.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -32,6 +36,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 
 static void initialiseResources()
@@ -43,9 +48,15 @@ namespace scorivel {
 
 namespace {
 
-QString fromUtf8(std::string_view text)
+// The French text an action or a menu was made from, so that a change of language can
+// translate it again.
+const char* const frenchProperty = "scorivelFrench";
+
+QString shownMenuText(QObject* item, std::string_view french)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::string text(french);
+    item->setProperty(frenchProperty, QString::fromStdString(text));
+    return interfaceText(text.c_str());
 }
 
 // The items of the catalogue under one root (the menu bar or the pop-up), each sub-menu
@@ -66,12 +77,13 @@ template <typename OnItem> void buildMenus(Menu root, QMenuBar* bar, QMenu* popu
         if (parent != nullptr) {
             if (separatorBefore)
                 parent->addSeparator();
-            made = parent->addMenu(fromUtf8(entry.text));
+            made = parent->addMenu(QString());
         } else {
             if (separatorBefore)
                 bar->addSeparator();
-            made = bar->addMenu(fromUtf8(entry.text));
+            made = bar->addMenu(QString());
         }
+        made->setTitle(shownMenuText(made->menuAction(), entry.text));
         separatorBefore = false;
         return open[menu] = made;
     };
@@ -82,7 +94,9 @@ template <typename OnItem> void buildMenus(Menu root, QMenuBar* bar, QMenu* popu
         QMenu* into = menuOf(entry.menu, separatorBefore, menuOf);
         if (separatorBefore)
             into->addSeparator();
-        onItem(entry, into->addAction(fromUtf8(itemText(entry))));
+        QAction* action = into->addAction(QString());
+        action->setText(shownMenuText(action, itemText(entry)));
+        onItem(entry, action);
     }
 }
 
@@ -150,14 +164,17 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
     setObjectName(QStringLiteral("vorelwindow"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    title_ = "Scorivel - [Sans nom]";
+    title_ = tx("Scorivel - [Sans nom]");
     setWindowTitle(fromWindows1252(title_));
+    // The first frame shows the empty window at once; its hint follows in the next one.
+    controller_->setStartHintShown(false);
     view_ = new ViewArea(*controller_, platform, this);
     view_->setObjectName(QStringLiteral("viewArea"));
     setCentralWidget(view_);
     buildMenu();
     sizing_ = new WindowSizing(*this, *view_);
     addZoomMenu();
+    addLanguageMenu();
     connect(view_, &ViewArea::zoomShown, this, [this] { showModified(); });
     // The icon is drawn from its SVG at each size the desktop takes, a good part of the time
     // before the first paint: it follows the paint instead.
@@ -215,18 +232,74 @@ void MainWindow::addZoomMenu()
 {
     // Affichage: the sizing's own actions, so that menu and keys do the same.
     for (QAction* top : menuBar()->actions()) {
-        if (top->menu() == nullptr || top->text() != QStringLiteral("&Affichage"))
+        if (top->menu() == nullptr ||
+            top->property(frenchProperty).toString() != QStringLiteral("&Affichage"))
             continue;
         top->menu()->addSeparator();
-        QMenu* zoom = top->menu()->addMenu(QStringLiteral("&Zoom"));
+        QMenu* zoom = top->menu()->addMenu(QString());
+        zoom->setTitle(shownMenuText(zoom->menuAction(), "&Zoom"));
         zoom->setObjectName(QStringLiteral("zoomMenu"));
-        sizing_->zoomInAction()->setText(QStringLiteral("&Agrandir"));
-        sizing_->zoomOutAction()->setText(QStringLiteral("&Réduire"));
-        sizing_->resetZoomAction()->setText(QStringLiteral("&Taille normale"));
+        sizing_->zoomInAction()->setText(shownMenuText(sizing_->zoomInAction(), "&Agrandir"));
+        sizing_->zoomOutAction()->setText(shownMenuText(sizing_->zoomOutAction(), "&Réduire"));
+        sizing_->resetZoomAction()->setText(shownMenuText(sizing_->resetZoomAction(), "&Taille normale"));
         zoom->addAction(sizing_->zoomInAction());
         zoom->addAction(sizing_->zoomOutAction());
         zoom->addAction(sizing_->resetZoomAction());
     }
+}
+
+void MainWindow::addLanguageMenu()
+{
+    // Options › Langue: the system's language, or one of the catalogues, remembered.
+    for (QAction* top : menuBar()->actions()) {
+        if (top->menu() == nullptr || top->property(frenchProperty).toString() != QStringLiteral("&Options"))
+            continue;
+        top->menu()->addSeparator();
+        QMenu* menu = top->menu()->addMenu(QString());
+        menu->setTitle(shownMenuText(menu->menuAction(), "&Langue"));
+        menu->setObjectName(QStringLiteral("languageMenu"));
+        auto* group = new QActionGroup(menu);
+        const std::string chosen = readLanguageSetting(*settings_);
+        const auto add = [&](const QString& text, const std::string& code) {
+            QAction* action = menu->addAction(text);
+            action->setCheckable(true);
+            action->setChecked(code == chosen || (code.empty() && !isAvailableLanguage(chosen)));
+            group->addAction(action);
+            connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+            return action;
+        };
+        QAction* system = add(QString(), std::string());
+        system->setText(shownMenuText(system, "Langue du &système"));
+        system->setObjectName(QStringLiteral("systemLanguage"));
+        for (const std::string& code : availableLanguages())
+            if (code != pseudoLanguage || chosen == pseudoLanguage)
+                add(QString::fromStdString(languageName(code)), code)
+                    ->setObjectName(QStringLiteral("language_") + QString::fromStdString(code));
+    }
+}
+
+void MainWindow::chooseLanguage(const std::string& code)
+{
+    writeLanguageSetting(*settings_, code);
+    chooseInterfaceLanguage(startingInterfaceLanguage(code));
+    retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    const std::function<void(QWidget*)> visit = [&](QWidget* widget) {
+        for (QAction* action : widget->actions()) {
+            const QVariant french = action->property(frenchProperty);
+            if (french.isValid())
+                action->setText(interfaceText(french.toString().toUtf8().constData()));
+            if (action->menu() != nullptr)
+                visit(action->menu());
+        }
+    };
+    visit(menuBar());
+    // The views' texts are made when they are computed.
+    controller_->championship().recomputeNeeded = true;
+    view_->update();
 }
 
 std::unique_ptr<QMenu> MainWindow::buildViewPopup(QWidget* parent,
@@ -259,6 +332,7 @@ QWidget* MainWindow::viewArea() const
 
 void MainWindow::showIcon()
 {
+    controller_->setStartHintShown(true);
     const QIcon icon(QStringLiteral(":/vorelicon.svg"));
     setWindowIcon(icon);
     // The dialogs' too.

@@ -72,6 +72,10 @@ private:
     void build(SettingsFile& settings, Platform& platform, Dialogs& dialogs);
     void buildMenu();
     void addZoomMenu();
+    void addLanguageMenu();
+    void chooseLanguage(const std::string& code);
+    // Every menu text again, in the language now chosen, and the view recomputed.
+    void retranslate();
     void showModified();
     void showIcon();
     bool printerInstalled() const;

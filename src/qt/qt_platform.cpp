@@ -11,12 +11,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -136,6 +140,15 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& re
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.initialName.empty())
         dialog.selectFile(fromNativePath(request.initialName));
+    // Wide enough for the name, size, type and date columns, within the screen.
+    QSize wanted(820, 520);
+    if (const QScreen* screen = owner_ != nullptr ? owner_->screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(wanted.expandedTo(dialog.sizeHint()));
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     if (request.chosenFilter != nullptr)

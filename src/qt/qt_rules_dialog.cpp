@@ -2,6 +2,7 @@
 #include "ui_reglement.h"
 
 #include "qt/qt_text.h"
+#include "qt/qt_translation.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -85,7 +86,7 @@ QtRulesDialog::QtRulesDialog(Platform& platform, Championship& c, QWidget* paren
     connect(ui_->buttons, &QDialogButtonBox::accepted, this, &QtRulesDialog::accept);
     connect(ui_->buttons, &QDialogButtonBox::rejected, this, &QtRulesDialog::reject);
     QPushButton* help = ui_->buttons->addButton(QDialogButtonBox::Help);
-    help->setText(QStringLiteral("Aide"));
+    help->setText(interfaceText("Aide"));
     help->setObjectName(QStringLiteral("helpButton"));
     connect(help, &QPushButton::clicked, this, [this] { behaviour_.help(); });
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, help,
