@@ -79,6 +79,8 @@ void RulesDialog::choosePreset(int index)
 std::vector<std::string> RulesDialog::criteriaLines() const
 {
     std::vector<std::string> lines;
+    if (order_.pointsPerMatchFirst)
+        lines.push_back(tx("(classement aux points par match, puis :)"));
     for (const TieCriterion criterion : order_.criteria)
         lines.push_back(criterionLabel(criterion));
     if (order_.headToHeadNeedsAllMeetings)
