@@ -7,6 +7,7 @@
 #include "model/competition_rules.h"
 #include "model/match_text.h"
 #include "model/text.h"
+#include "season_fixture.h"
 #include "support/official_table.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,7 @@ namespace {
 
 const std::string interopDir = std::string(SCORIVEL_TEST_DATA_DIR) + "/interop";
 
-std::unique_ptr<Championship> freshRecord()
-{
-    auto c = std::make_unique<Championship>();
-    resetChampionship(*c, ChampionshipSettings{});
-    return c;
-}
+using testing::freshRecord;
 
 struct TableRow {
     int position = 0;
@@ -728,8 +724,9 @@ TEST(CliImportFormats, RulesAndDeductionsGoIntoTheFile)
     const test::CliRun bad = test::runCli(
         dir.path(), {"import", season, dir.file("out.vrp"), "--deductions", dir.file("bad.txt")});
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_NE(bad.err.find("bad.txt: line 2: deduction: 'Vitesse' is not a team; nothing written"),
-              std::string::npos)
+    EXPECT_NE(
+        bad.err.find("bad.txt : ligne 2 : deduction: « Vitesse » n'est pas une équipe ; rien n'a été écrit"),
+        std::string::npos)
         << bad.err;
     const test::CliRun missing = test::runCli(
         dir.path(), {"import", season, dir.file("out.vrp"), "--deductions", dir.file("missing.txt")});
