@@ -46,7 +46,9 @@ ViewTable pointsGridViewTable(const Championship& c, const std::string& heading)
     return progressTable(c, heading, GridFigure::Points);
 }
 
-ViewTable outlookViewTable(const Championship& c, const std::string& heading)
+namespace {
+
+ViewTable outlookTable(const Championship& c, const std::string& heading, bool pointsNeeded)
 {
     ViewTable table = startViewTable(heading);
     const Outlook outlook = computeOutlook(c, relegationPlacesOf(c));
@@ -72,10 +74,10 @@ ViewTable outlookViewTable(const Championship& c, const std::string& heading)
             table.rows.back().push_back(TableValue::textOf(zoneStatusText(zone)));
         table.favouriteRows.push_back(isFavouriteTeam(c, row.name.view()));
     }
-    // The points needed, only in JSON and only while matches are left: per target, the
+    // The points needed, only in JSON (their search is dear) and only while matches are left: per target, the
     // fewest points that make it sure and the most with which it can still be missed; null
     // where there are none, "non décidé" where the search did not settle it.
-    if (!outlook.final) {
+    if (pointsNeeded && !outlook.final) {
         for (const PointsTarget& target : pointsTargets(outlook)) {
             table.jsonColumns.push_back({"pointsAssurant" + target.key, ""});
             table.jsonColumns.push_back({"pointsManquant" + target.key, ""});
@@ -101,6 +103,18 @@ ViewTable outlookViewTable(const Championship& c, const std::string& heading)
                    TableValue::integerOf(outlook.relegationPlaces));
     table.addField("definitif", "Classement définitif", TableValue::integerOf(outlook.final ? 1 : 0));
     return table;
+}
+
+} // namespace
+
+ViewTable outlookViewTable(const Championship& c, const std::string& heading)
+{
+    return outlookTable(c, heading, false);
+}
+
+ViewTable outlookJsonViewTable(const Championship& c, const std::string& heading)
+{
+    return outlookTable(c, heading, true);
 }
 
 ViewTable seasonCheckViewTable(const Championship& c, const std::string& heading)

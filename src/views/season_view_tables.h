@@ -12,6 +12,8 @@ namespace scorivel {
 ViewTable positionsGridViewTable(const Championship& c, const std::string& heading);
 ViewTable pointsGridViewTable(const Championship& c, const std::string& heading);
 ViewTable outlookViewTable(const Championship& c, const std::string& heading);
+// The same with the points each team needs per target, which only the JSON export carries.
+ViewTable outlookJsonViewTable(const Championship& c, const std::string& heading);
 ViewTable seasonCheckViewTable(const Championship& c, const std::string& heading);
 
 } // namespace scorivel
