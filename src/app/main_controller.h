@@ -52,6 +52,8 @@ public:
     void fileDropped(const std::string& path);
 
 private:
+    // Page Up, Page Down, Home and End in a view that moves by steps.
+    bool stepView(const ViewEntry& view, ViewKey key);
     friend struct CommandTable; // the command catalogue names the handlers
 
     void newChampionship(Command);

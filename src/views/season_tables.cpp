@@ -4,6 +4,7 @@
 #include "model/text.h"
 #include "model/translation.h"
 #include "views/line_writer.h"
+#include "views/recording_surface.h"
 #include "views/season_views.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ GridLayout gridLayout(Surface& surface, const Championship& c, const SeasonProgr
     const int widest = std::max({progress.teamCount, progress.matchdays, 10});
     g.digitsWidth = std::max(surface.textWidth("00"), surface.textWidth(std::to_string(widest)));
     // Digits, the arrow's box 5 pixels wide 2 pixels after them, then a gap before the next cell.
-    g.cellWidth = g.digitsWidth + 2 + 5 + 8;
+    g.cellWidth = g.digitsWidth + 2 + 5 + 10;
     const int fitting = std::max(1, (c.viewWidth - 8 - g.cellsX) / g.cellWidth);
     if (progress.matchdays > 0) {
         g.blocks = (progress.matchdays + fitting - 1) / fitting;
@@ -186,8 +187,21 @@ void paintPositionsGrid(Surface& surface, const Championship& c, const std::stri
         surface.setTextColour(c.textColour);
         return;
     }
-    for (int block = 0; block < g.blocks; ++block)
-        paintGridBlock(surface, c, progress, g, block, 16 + block * g.blockHeight);
+    const int from = std::clamp(c.gridFirstBlock, 0, g.blocks - 1);
+    for (int block = from; block < g.blocks; ++block)
+        paintGridBlock(surface, c, progress, g, block, 16 + (block - from) * g.blockHeight);
+}
+
+bool stepPositionsGrid(Championship& c, int steps)
+{
+    const SeasonProgress progress = computeSeasonProgress(c);
+    // The metrics of the recording surface stand in for the window's font.
+    RecordingSurface measure;
+    const int blocks = gridLayout(measure, c, progress).blocks;
+    const int from = std::clamp(c.gridFirstBlock, 0, std::max(blocks - 1, 0));
+    const long wanted = static_cast<long>(from) + steps;
+    c.gridFirstBlock = static_cast<int>(std::clamp(wanted, 0L, static_cast<long>(std::max(blocks - 1, 0))));
+    return c.gridFirstBlock != from;
 }
 
 // On paper the blocks are those of the text export, whatever the font: one a page.

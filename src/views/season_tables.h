@@ -22,6 +22,8 @@ char positionMark(const SeasonProgress& progress, int row, int matchday);
 void paintPositionsGrid(Surface& surface, const Championship& c, const std::string& heading);
 // Printed, one block of the text export a page.
 int positionsGridPageCount(const Championship& c, int pageHeight);
+// On screen the blocks below the window come up by steps: gridFirstBlock moves.
+bool stepPositionsGrid(Championship& c, int steps);
 void paintPositionsGridPage(Surface& surface, const Championship& c, const std::string& heading, int page,
                             int pageHeight);
 // The grid of positions (with marks) or of points, team by matchday, in pages of matchdays.

@@ -171,3 +171,32 @@ TEST(PositionsGridView, PrintedOneBlockOfTheExportAPage)
 }
 
 } // namespace
+
+TEST(PositionsGridView, StepsBringTheBlocksBelowTheWindowUp)
+{
+    auto c = bigSeason();
+    c->viewWidth = 640;
+    const std::string heading = positionsGridHeading(*c);
+    const auto firstShown = [&] {
+        RecordingSurface surface;
+        paintPositionsGrid(surface, *c, heading);
+        return look(surface, *c).blocks;
+    };
+    const std::vector<std::vector<int>> all = firstShown();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_FALSE(stepPositionsGrid(*c, -1)) << "already at the first block";
+    EXPECT_TRUE(stepPositionsGrid(*c, 1));
+    EXPECT_EQ(firstShown(), std::vector<std::vector<int>>(all.begin() + 1, all.end()));
+    EXPECT_TRUE(stepPositionsGrid(*c, 1 << 20));
+    EXPECT_EQ(firstShown(), std::vector<std::vector<int>>{all.back()});
+    EXPECT_FALSE(stepPositionsGrid(*c, 1));
+    EXPECT_TRUE(stepPositionsGrid(*c, -(1 << 20)));
+    EXPECT_EQ(c->gridFirstBlock, 0);
+
+    // Printing and exporting give every block whatever the window shows.
+    c->gridFirstBlock = 2;
+    EXPECT_EQ(positionsGridPageCount(*c, 900), 3);
+    RecordingSurface page;
+    paintPositionsGridPage(page, *c, heading, 0, 900);
+    EXPECT_EQ(look(page, *c).blocks.at(0).front(), 1);
+}
