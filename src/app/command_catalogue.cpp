@@ -109,7 +109,7 @@ const CommandEntry CommandTable::rows[] = {
     calendarView(V::Calendar,      Menu::DisplayCalendar, separator),
     calendarView(V::TeamCalendar,  Menu::DisplayCalendar),
     // What the pop-up offers of the selected row and no other menu does.
-    {C::WhyThisRank,              Menu::Display,        "&Pourquoi ce rang ?",          separator, Enabling::Always,            Shortcut::None,   &M::whyThisRank},
+    {C::WhyThisRank,              Menu::Display,        "Pourquoi ce r&ang ?",          separator, Enabling::Always,            Shortcut::None,   &M::whyThisRank},
     {C::HowThisPlace,             Menu::Display,        "Co&mment ?",                   false,     Enabling::Always,            Shortcut::None,   &M::howThisPlace},
     {C::Points,                   Menu::Options,        "&Répartition des points",      false,     Enabling::Always,            Shortcut::None,   &M::points},
     {C::Colours,                  Menu::Options,        "&Couleurs",                    false,     Enabling::Always,            Shortcut::None,   &M::colours},

@@ -204,12 +204,23 @@ Championship& MainController::shownChampionship()
     return *shown_;
 }
 
+void MainController::setStartHintShown(bool shown)
+{
+    if (shown == startHintShown_)
+        return;
+    startHintShown_ = shown;
+    // Held back before anything is drawn; shown again at once.
+    if (shown && !startHint(c_).empty())
+        ctx_.view.requestRepaint(true);
+}
+
 void MainController::paint(Surface& surface)
 {
     if (!whatIf_) {
         computeView(c_, &ctx_.platform);
         paintView(surface, c_, c_.selectionRect);
-        paintStartHint(surface, c_);
+        if (startHintShown_)
+            paintStartHint(surface, c_);
         return;
     }
     Championship& shown = shownChampionship();

@@ -46,12 +46,16 @@ public:
     // key does nothing here, so that the window may give it to someone else.
     bool keyPressed(ViewKey key, int viewHeight);
     void paint(Surface& surface);
+    // Whether paint adds the hint of the empty window: a window may hold it back until its
+    // first frame is on screen, since drawing its text is a good part of that frame's cost.
+    void setStartHintShown(bool shown);
     // What assistive technology reads of the view painted.
     AccessibleView accessibleView();
     // A file dropped on the window: imported as a season file.
     void fileDropped(const std::string& path);
 
 private:
+    bool startHintShown_ = true;
     // Page Up, Page Down, Home and End in a view that moves by steps.
     bool stepView(const ViewEntry& view, ViewKey key);
     friend struct CommandTable; // the command catalogue names the handlers

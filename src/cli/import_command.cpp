@@ -2,6 +2,7 @@
 #include "cli/options.h"
 #include "cli/season_loader.h"
 #include "engine/season_import.h"
+#include "interop/imported_season.h"
 #include "model/championship_file.h"
 #include "model/competition_rules.h"
 #include "model/file_io.h"
@@ -93,17 +94,14 @@ std::string frenchImportLine(const std::string& path, const std::string& where, 
            " ; rien n'a été écrit";
 }
 
-// The season text keeps its own messages: "line N: reason".
+// The season text's reasons are French like the other readers', and so is the line around them.
 int reportSeasonText(const std::string& path, const SeasonTextResult& result)
 {
     for (const std::string& warning : result.warnings)
-        printLine("scorivel-cli import: " + path + ": warning: " + warning);
+        printLine("scorivel-cli import : " + path + " : avertissement : " + warning);
     if (!result.ok) {
-        if (result.errorLine > 0)
-            printLine("scorivel-cli import: " + path + ": line " + std::to_string(result.errorLine) + ": " +
-                      result.error + "; nothing written");
-        else
-            printLine("scorivel-cli import: " + path + ": " + result.error + "; nothing written");
+        printLine(frenchImportLine(path, result.errorLine > 0 ? lineName(result.errorLine) : std::string{},
+                                   result.error));
         return 1;
     }
     return 0;

@@ -86,6 +86,8 @@ int runExplain(const std::vector<std::string>& args)
                 std::string out;
                 for (const std::string& line : explainOutlook(*outlook, t))
                     out += windows1252ToUtf8(line) + "\n";
+                for (const std::string& line : pointsNeededLines(*outlook, t))
+                    out += windows1252ToUtf8(line) + "\n";
                 return printUtf8(out) && std::fflush(stdout) == 0 ? 0 : 1;
             }
             names += (t == 1 ? "" : ", ") + name;

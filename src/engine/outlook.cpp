@@ -138,6 +138,7 @@ Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetings
             relegatedBelow = std::max(relegatedBelow, kept.last);
         }
     }
+    outlook.safeUpTo = safeUpTo;
     if (outlook.final) {
         const std::string appui = w1252("Match d'appui");
         for (const std::string& note : standings->overallMarks.footnotes)
@@ -252,6 +253,64 @@ std::vector<std::string> explainOutlook(const Outlook& o, int t, std::size_t max
     lines.push_back(name + " :");
     explainBound(lines, o, t, o.bounds[t].best, true, maxResults);
     explainBound(lines, o, t, o.bounds[t].worst, false, maxResults);
+    return lines;
+}
+
+std::vector<PointsTarget> pointsTargets(const Outlook& o)
+{
+    std::vector<PointsTarget> targets;
+    if (o.teamCount < 2)
+        return targets;
+    targets.push_back({"Titre", "le titre", 1});
+    for (std::size_t z = 0; z < o.zones.size(); ++z)
+        if (o.zones[z].first == 1 && o.zones[z].last < o.teamCount)
+            targets.push_back({"Zone" + std::to_string(z + 1), o.zones[z].name, o.zones[z].last});
+    if (o.relegationPlaces > 0 && o.safeUpTo >= 1)
+        targets.push_back({"Maintien", "le maintien", o.safeUpTo});
+    return targets;
+}
+
+std::vector<PointsNeeded> outlookPointsNeeded(const Outlook& o, int t, long nodeBudget)
+{
+    std::vector<PointsNeeded> needed;
+    if (o.final || t < 1 || t > o.teamCount)
+        return needed;
+    for (const PointsTarget& target : pointsTargets(o))
+        needed.push_back(solvePointsNeeded(o.problem, t - 1, target.last, nodeBudget));
+    return needed;
+}
+
+namespace {
+
+std::string pointsText(int points)
+{
+    return std::to_string(points) + (points > 1 || points < -1 ? " points" : " point");
+}
+
+} // namespace
+
+std::vector<std::string> pointsNeededLines(const Outlook& o, int t)
+{
+    std::vector<std::string> lines;
+    const std::vector<PointsTarget> targets = pointsTargets(o);
+    const std::vector<PointsNeeded> needed = outlookPointsNeeded(o, t);
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        const PointsNeeded& n = needed[i];
+        std::string line = "Points pour " + targets[i].label + " : ";
+        if (n.decided && n.sureFound && !n.missFound)
+            line += w1252("acquis quoi qu'il arrive");
+        else if (n.sureFound)
+            line +=
+                pointsText(n.sure) + (n.decided ? "" : w1252(" suffisent (non décidé s'il en faut moins)"));
+        else
+            line += n.decided ? w1252("aucun total ne l'assure") : w1252("non décidé");
+        if (n.missFound)
+            line += " ; peut encore le manquer avec " + pointsText(n.miss) +
+                    (n.decided ? "" : w1252(" (non décidé s'il peut avec plus)"));
+        else if (!n.decided)
+            line += w1252(" ; peut encore le manquer avec : non décidé");
+        lines.push_back(line + ".");
+    }
     return lines;
 }
 

@@ -43,6 +43,7 @@ struct Outlook {
     std::vector<Zone> zones; // the rules' zones, places kept within the table
     // Every match is played but the standings call for a deciding match.
     bool playOffNeeded = false;
+    int safeUpTo = 0; // the last place sure to stay up: above the relegation and play-off places
 
     bool anyUndecided() const;
 };
@@ -64,6 +65,25 @@ PlaceProblem remainingMatches(const Championship& standings, const Championship&
 // are not current.
 Outlook computeOutlook(const Championship& c, int relegationPlaces, int meetingsPerPair = 2,
                        long nodeBudget = defaultPlaceNodeBudget);
+
+// A zone the points needed are given for: places 1 to last.
+struct PointsTarget {
+    std::string key;   // of the JSON export: "Titre", "Zone1", "Maintien"
+    std::string label; // Windows-1252: "champion", "Europe", "le maintien"
+    int last = 1;
+};
+
+// The title, the rules' zones that start at the first place, and staying up when some go
+// down. Zones further down have no points that make them sure: more points can take the team
+// above them.
+std::vector<PointsTarget> pointsTargets(const Outlook& outlook);
+
+// Row t's points needed for each target, in the order of pointsTargets; empty once final.
+std::vector<PointsNeeded> outlookPointsNeeded(const Outlook& outlook, int t,
+                                              long nodeBudget = defaultPlaceNodeBudget);
+
+// "Points pour ... : 45 (avec 44 il peut encore ...)" lines of row t, Windows-1252.
+std::vector<std::string> pointsNeededLines(const Outlook& outlook, int t);
 
 // "3e", "1er".
 std::string placeName(int place);

@@ -101,6 +101,7 @@ enum class TeamState : std::uint8_t { Open, Settled, Failed };
 
 // Outcome codes of a search match: 0 the first team wins, 1 a draw, 2 the second wins.
 constexpr std::int8_t undecided = -1;
+constexpr int forcedPenalty = 1000;
 
 struct SearchMatch {
     int a = 0;
@@ -123,9 +124,12 @@ struct SearchResult {
 
 class Search {
 public:
+    // forced: a team (Reach only) that must get its points; results where it cannot count
+    // forcedPenalty failures more.
     Search(Mode mode, int win, int draw, int teams, const std::vector<int>& margins,
-           std::vector<SearchMatch> matches, long budget)
-        : mode_(mode), w_(win), d_(draw), teams_(teams), matches_(std::move(matches)), budget_(budget)
+           std::vector<SearchMatch> matches, long budget, int forced = -1)
+        : mode_(mode), w_(win), d_(draw), teams_(teams), matches_(std::move(matches)), budget_(budget),
+          forced_(forced)
     {
         results_.assign(matches_.size(), undecided);
         byTeam_.assign(static_cast<std::size_t>(teams_), {});
@@ -201,7 +205,7 @@ private:
             return;
         s.state[i] = next;
         if (next == TeamState::Failed)
-            ++s.failed;
+            s.failed += t == forced_ ? forcedPenalty : 1;
         for (const int m : byTeam_[i]) {
             if (results_[static_cast<std::size_t>(m)] != undecided)
                 continue;
@@ -259,8 +263,9 @@ private:
         // Each failing team takes away at most this much of the shortfall.
         std::vector<int> relief;
         for (const int t : openTeams)
-            relief.push_back(mode_ == Mode::Fit ? supply * s.left[static_cast<std::size_t>(t)]
-                                                : s.margin[static_cast<std::size_t>(t)]);
+            if (t != forced_)
+                relief.push_back(mode_ == Mode::Fit ? supply * s.left[static_cast<std::size_t>(t)]
+                                                    : s.margin[static_cast<std::size_t>(t)]);
         std::sort(relief.begin(), relief.end(), std::greater<>());
         int extra = 0;
         for (const int r : relief) {
@@ -269,7 +274,7 @@ private:
             deficit -= r;
             ++extra;
         }
-        return s.failed + extra;
+        return s.failed + extra + (deficit > 0 ? forcedPenalty : 0);
     }
 
     // How tight a team is: the smaller, the sooner its matches should be decided.
@@ -345,6 +350,7 @@ private:
     int teams_;
     std::vector<SearchMatch> matches_;
     long budget_;
+    int forced_;
     std::vector<std::vector<int>> byTeam_;
     std::vector<std::int8_t> results_;
     NodeState root_;
@@ -522,6 +528,195 @@ TeamPlaceBounds solvePlaceBounds(const PlaceProblem& p, int team, long nodeBudge
         bounds.worst.witness = witnessOf(r.results, false, false);
     }
     return bounds;
+}
+
+PointsNeeded solvePointsNeeded(const PlaceProblem& p, int team, int lastPlace, long nodeBudget)
+{
+    PointsNeeded out;
+    const int n = p.teamCount;
+    if (n > maxSearchTeams || team < 0 || team >= n || lastPlace < 1 || !schemeIsOrdered(p))
+        return out;
+    const auto at = [](const std::vector<int>& v, int i) { return v[static_cast<std::size_t>(i)]; };
+    std::vector<int> searchIndex(static_cast<std::size_t>(n), -1);
+    std::vector<int> teamOf;
+    for (int t = 0; t < n; ++t)
+        if (t != team) {
+            searchIndex[static_cast<std::size_t>(t)] = static_cast<int>(teamOf.size());
+            teamOf.push_back(t);
+        }
+    std::vector<SearchMatch> among;
+    std::vector<int> matchOf;
+    std::vector<int> own; // the team's matches
+    std::vector<int> vsTeam(static_cast<std::size_t>(n), 0);
+    std::vector<int> left(static_cast<std::size_t>(n), 0);
+    for (std::size_t m = 0; m < p.matches.size(); ++m) {
+        const LeftMatch& match = p.matches[m];
+        if (match.home == match.away)
+            continue;
+        ++left[static_cast<std::size_t>(match.home)];
+        ++left[static_cast<std::size_t>(match.away)];
+        if (match.home == team || match.away == team) {
+            own.push_back(static_cast<int>(m));
+            ++vsTeam[static_cast<std::size_t>(match.home == team ? match.away : match.home)];
+            continue;
+        }
+        among.push_back({searchIndex[static_cast<std::size_t>(match.home)],
+                         searchIndex[static_cast<std::size_t>(match.away)]});
+        matchOf.push_back(static_cast<int>(m));
+    }
+    const int others = n - 1;
+    const int k = static_cast<int>(own.size());
+    const int least = std::min(p.lossPoints, p.forfeitPoints);
+    const int lowest = at(p.points, team) + least * k;
+    const int highest = at(p.points, team) + p.winPoints * k;
+    if (lastPlace >= n) {
+        out.sureFound = out.decided = true;
+        out.sure = lowest;
+        return out;
+    }
+
+    // A miss with at least P points needs lastPlace others on P or more while the team has P
+    // or more: when the search proves that impossible, P is enough. The search's best results
+    // are a witness of a miss when the team then ends below the zone.
+    std::vector<SearchMatch> all;
+    std::vector<int> allOf;
+    for (std::size_t m = 0; m < p.matches.size(); ++m)
+        if (p.matches[m].home != p.matches[m].away) {
+            all.push_back({p.matches[m].home, p.matches[m].away});
+            allOf.push_back(static_cast<int>(m));
+        }
+    const auto tryWitness = [&](std::vector<LeftResult> results) {
+        const std::vector<int> points = pointsAfter(p, results);
+        int worst = 1;
+        for (int o = 0; o < n; ++o)
+            worst += o != team && at(points, o) >= at(points, team) ? 1 : 0;
+        if (worst <= lastPlace || (out.missFound && at(points, team) <= out.miss))
+            return false;
+        out.missFound = true;
+        out.miss = at(points, team);
+        out.missWitness = std::move(results);
+        return true;
+    };
+    const auto resultsOf = [&](const std::vector<std::int8_t>& found, const std::vector<int>& of,
+                               std::vector<LeftResult> results) {
+        for (std::size_t i = 0; i < found.size() && i < of.size(); ++i)
+            results[static_cast<std::size_t>(of[i])] = found[i] == 0   ? LeftResult::HomeWin
+                                                       : found[i] == 2 ? LeftResult::AwayWin
+                                                                       : LeftResult::Draw;
+        return results;
+    };
+    const auto certainAt = [&](int target) {
+        std::vector<int> needs;
+        for (int t = 0; t < n; ++t)
+            needs.push_back(target - at(p.points, t) - p.lossPoints * at(left, t));
+        Search search(Mode::Reach, p.winPoints - p.lossPoints, p.drawPoints - p.lossPoints, n, needs, all,
+                      nodeBudget, team);
+        const SearchResult r = search.run();
+        if (r.lowerBound >= forcedPenalty || n - r.lowerBound <= lastPlace)
+            return true;
+        if (r.failures < forcedPenalty)
+            tryWitness(
+                resultsOf(r.results, allOf, std::vector<LeftResult>(p.matches.size(), LeftResult::Draw)));
+        return false;
+    };
+    if (certainAt(highest)) {
+        int lo = lowest;
+        int hi = highest; // always a value proved
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (certainAt(mid))
+                hi = mid;
+            else
+                lo = std::max(mid, out.missFound ? out.miss : mid) + 1;
+        }
+        out.sureFound = true;
+        out.sure = hi;
+    }
+    // The totals the team can end with: the points needed are one of them.
+    std::vector<bool> reachable(static_cast<std::size_t>(highest - lowest + 1), false);
+    for (int w = 0; w <= k; ++w)
+        for (int d = 0; w + d <= k; ++d)
+            for (int f = 0; w + d + f <= k; ++f)
+                reachable[static_cast<std::size_t>(w * p.winPoints + d * p.drawPoints +
+                                                   (k - w - d - f) * p.lossPoints + f * p.forfeitPoints +
+                                                   at(p.points, team) - lowest)] = true;
+    const auto nextReachable = [&](int from) {
+        for (int q = std::max(from, lowest); q <= highest; ++q)
+            if (reachable[static_cast<std::size_t>(q - lowest)])
+                return q;
+        return highest;
+    };
+    if (out.sureFound)
+        out.sure = nextReachable(out.sure);
+
+    // Witnesses of a miss, from the most points down: the team takes w wins and d draws,
+    // loses to the opponents closest to its points and beats those that cannot catch it.
+    struct Split {
+        int total;
+        int wins;
+        int draws;
+    };
+    std::vector<Split> splits;
+    const int top = out.sureFound ? out.sure - 1 : highest;
+    for (int w = 0; w <= k; ++w)
+        for (int d = 0; w + d <= k; ++d) {
+            const int total =
+                at(p.points, team) + w * p.winPoints + d * p.drawPoints + (k - w - d) * p.lossPoints;
+            if (total <= top)
+                splits.push_back({total, w, d});
+        }
+    std::stable_sort(splits.begin(), splits.end(),
+                     [](const Split& a, const Split& b) { return a.total > b.total; });
+    constexpr std::size_t maxTries = 24;
+    for (std::size_t s = 0; s < splits.size() && s < maxTries; ++s) {
+        const Split& split = splits[s];
+        if (out.missFound && split.total <= out.miss)
+            break;
+        const int target = split.total;
+        const auto need = [&](int t) { return target - at(p.points, t) - p.lossPoints * at(left, t); };
+        const auto rank = [&](int t) {
+            const int nd = need(t);
+            const int room = (p.winPoints - p.lossPoints) * at(left, t);
+            return nd > 0 && nd <= room ? 0 : nd <= 0 ? 1 : 2;
+        };
+        std::vector<int> order = own;
+        const auto opponent = [&](int m) {
+            const LeftMatch& match = p.matches[static_cast<std::size_t>(m)];
+            return match.home == team ? match.away : match.home;
+        };
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int oa = opponent(a);
+            const int ob = opponent(b);
+            return rank(oa) != rank(ob) ? rank(oa) < rank(ob) : need(oa) < need(ob);
+        });
+        std::vector<LeftResult> results(p.matches.size(), LeftResult::Draw);
+        std::vector<int> gained(static_cast<std::size_t>(n), 0);
+        const int losses = k - split.wins - split.draws;
+        for (int i = 0; i < k; ++i) {
+            const int m = order[static_cast<std::size_t>(i)];
+            const bool home = p.matches[static_cast<std::size_t>(m)].home == team;
+            int& g = gained[static_cast<std::size_t>(opponent(m))];
+            if (i < losses) {
+                results[static_cast<std::size_t>(m)] = home ? LeftResult::AwayWin : LeftResult::HomeWin;
+                g += p.winPoints - p.lossPoints;
+            } else if (i < losses + split.draws) {
+                g += p.drawPoints - p.lossPoints;
+            } else {
+                results[static_cast<std::size_t>(m)] = home ? LeftResult::HomeWin : LeftResult::AwayWin;
+            }
+        }
+        std::vector<int> needs;
+        for (const int t : teamOf)
+            needs.push_back(need(t) - at(gained, t));
+        Search search(Mode::Reach, p.winPoints - p.lossPoints, p.drawPoints - p.lossPoints, others, needs,
+                      among, nodeBudget);
+        if (tryWitness(resultsOf(search.run().results, matchOf, std::move(results))))
+            break;
+    }
+    out.decided = out.sureFound
+                      ? (out.missFound ? nextReachable(out.miss + 1) == out.sure : out.sure == lowest)
+                      : out.missFound && out.miss == highest;
+    return out;
 }
 
 } // namespace scorivel

@@ -48,6 +48,22 @@ inline constexpr long defaultPlaceNodeBudget = 20000;
 TeamPlaceBounds solvePlaceBounds(const PlaceProblem& problem, int team,
                                  long nodeBudget = defaultPlaceNodeBudget);
 
+// Points needed for a zone of the places 1..lastPlace, ties counted against the team: the
+// fewest final points with which it is sure to end there whatever the other results, and the
+// most with which it can still end below. Both are proved (the first by the search, the second
+// by a witness); they are exact when decided, else the fewest proved and the most shown.
+struct PointsNeeded {
+    bool sureFound = false; // false: no points the team can reach are proved enough
+    int sure = 0;
+    bool missFound = false; // false: no witness of a miss was found
+    int miss = 0;
+    bool decided = false;
+    std::vector<LeftResult> missWitness;
+};
+
+PointsNeeded solvePointsNeeded(const PlaceProblem& problem, int team, int lastPlace,
+                               long nodeBudget = defaultPlaceNodeBudget);
+
 // The points of every team once the matches are given these results.
 std::vector<int> pointsAfter(const PlaceProblem& problem, const std::vector<LeftResult>& results);
 

@@ -3,6 +3,7 @@
 #include "interop/team_name_order.h"
 #include "model/match_text.h"
 #include "model/text.h"
+#include "model/translation.h"
 
 #include <algorithm>
 #include <optional>
@@ -131,7 +132,7 @@ public:
             const std::string line = utf8ToWindows1252(rawLine);
             const auto value = headerValue(line, "deduction");
             if (!value) {
-                fail(number, "expected deduction: TEAM POINTS [from MATCHDAY] [: reason]");
+                fail(number, tx("ligne attendue : deduction: ÉQUIPE POINTS [from JOURNÉE] [: motif]"));
                 return result_;
             }
             if (!readDeduction(number, *value))
@@ -160,10 +161,11 @@ private:
     bool warnedTooMany_ = false;
     int lastDataLine_ = 0; // what the end of the text is reported at
 
-    bool fail(int line, std::string reason)
+    // The reason comes from the catalogue, in Windows-1252 like the names it quotes.
+    bool fail(int line, const std::string& reason)
     {
         result_.errorLine = line;
-        result_.error = std::move(reason);
+        result_.error = windows1252ToUtf8(reason);
         return false;
     }
 
@@ -186,16 +188,14 @@ private:
                 if (key == "title")
                     value = untrimmedTitle(line);
                 if (inMatchdays_)
-                    return fail(number, std::string(key) + ": must come before the first matchday");
+                    return fail(number, tx("%1: doit venir avant la première journée", {key}));
                 return readHeader(number, key, *value);
             }
         }
         if (!inMatchdays_)
-            return fail(
-                number,
-                "expected title:, points:, teams:, favourite:, rules:, deduction:, relegation:, zone: or "
-                "matchday");
-        return readMatch(number, line, utf8);
+            return fail(number, tx("ligne non reconnue : title:, points:, teams:, favourite:, rules:, "
+                                   "deduction:, relegation:, zone: ou matchday attendu"));
+        return readMatch(number, line);
     }
 
     // What the record's texts cannot hold.
@@ -203,11 +203,11 @@ private:
     {
         if (std::any_of(utf8.begin(), utf8.end(),
                         [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }))
-            return fail(number, "a control character (tab, zero byte, ...) in the line");
+            return fail(number, tx("un caractère de contrôle (tabulation, octet nul, etc.) dans la ligne"));
         if (hasDeleteOrC1Control(utf8))
-            return fail(number, "a control character (DEL, or U+0080 to U+009F) in the line");
+            return fail(number, tx("un caractère de contrôle (DEL, ou U+0080 à U+009F) dans la ligne"));
         if (windows1252ToUtf8(utf8ToWindows1252(utf8)) != utf8)
-            return fail(number, "not UTF-8, or a character outside Windows-1252");
+            return fail(number, tx("pas de l'UTF-8, ou un caractère hors de Windows-1252"));
         return true;
     }
 
@@ -215,21 +215,21 @@ private:
     {
         if (key == "title") {
             if (title_)
-                return fail(number, "title: given twice");
+                return fail(number, tx("%1: donné deux fois", {key}));
             if (value.size() > maxTitleLength)
-                return fail(number, "the title has more than 60 characters");
+                return fail(number, tx("le titre a plus de 60 caractères"));
             title_ = std::string(value);
             return true;
         }
         if (key == "points") {
             if (pointsSeen_)
-                return fail(number, "points: given twice");
+                return fail(number, tx("%1: donné deux fois", {key}));
             const auto values = words(value);
             std::optional<int> parsed[3];
             for (std::size_t i = 0; i < 3 && i < values.size(); ++i)
                 parsed[i] = smallNumber(values[i], 99);
             if (values.size() != 3 || !parsed[0] || !parsed[1] || !parsed[2])
-                return fail(number, "points: needs three numbers from 0 to 99 (win, draw, defeat)");
+                return fail(number, tx("points: demande trois nombres de 0 à 99 (victoire, nul, défaite)"));
             c_.winPoints = *parsed[0];
             c_.drawPoints = *parsed[1];
             c_.lossPoints = *parsed[2];
@@ -238,7 +238,7 @@ private:
         }
         if (key == "teams") {
             if (teamsSeen_)
-                return fail(number, "teams: given twice");
+                return fail(number, tx("%1: donné deux fois", {key}));
             return readTeams(number, value);
         }
         if (key == "rules")
@@ -249,16 +249,16 @@ private:
             return readZone(number, value);
         if (key == "relegation") {
             if (relegationSeen_)
-                return fail(number, "relegation: given twice");
+                return fail(number, tx("%1: donné deux fois", {key}));
             const auto places = smallNumber(value, maxTeams);
             if (!places)
-                return fail(number, "relegation: needs the number of relegation places, 0 to 22");
+                return fail(number, tx("relegation: demande le nombre de places de relégation, de 0 à 22"));
             c_.rules.relegationPlaces = *places;
             relegationSeen_ = true;
             return true;
         }
         if (favourite_)
-            return fail(number, "favourite: given twice");
+            return fail(number, tx("%1: donné deux fois", {key}));
         favourite_ = std::string(value);
         favouriteLine_ = number;
         return true;
@@ -271,18 +271,18 @@ private:
         for (std::string_view part : splitOn(value, ',')) {
             const std::string_view name = trimmed(part);
             if (name.empty())
-                return fail(number, "a team name is empty");
+                return fail(number, tx("un nom d'équipe est vide"));
             if (name.size() > TeamName::capacity)
-                return fail(number,
-                            "team name '" + windows1252ToUtf8(name) + "' has more than 15 characters");
+                return fail(number, tx("le nom d'équipe « %1 » a plus de 15 caractères", {name}));
             for (const std::string& other : names)
                 if (namesEqual(other, name))
-                    return fail(number, "team '" + windows1252ToUtf8(name) + "' is listed twice");
+                    return fail(number, tx("l'équipe « %1 » est citée deux fois", {name}));
             names.emplace_back(name);
             insertTeamName(listed, std::string(name));
         }
         if (names.size() < 2 || names.size() > static_cast<std::size_t>(maxTeams))
-            return fail(number, "teams: needs 2 to 22 names, " + std::to_string(names.size()) + " given");
+            return fail(number,
+                        tx("teams: demande de 2 à 22 noms, et en a %1", {std::to_string(names.size())}));
         c_.teamCount = static_cast<int>(listed.size());
         for (int t = 1; t <= c_.teamCount; ++t)
             c_.teams[t].name = listed[static_cast<std::size_t>(t - 1)];
@@ -293,7 +293,7 @@ private:
     bool readRules(int number, std::string_view value)
     {
         if (rulesSeen_)
-            return fail(number, "rules: given twice");
+            return fail(number, tx("%1: donné deux fois", {"rules"}));
         if (value.substr(0, 7) == "custom ")
             return readCustomRules(number, value.substr(7));
         const RulesPresetInfo* preset = findRulesPreset(value);
@@ -301,7 +301,7 @@ private:
             std::string names;
             for (const RulesPresetInfo& info : rulesPresets())
                 names += (names.empty() ? "" : ", ") + std::string(info.name);
-            return fail(number, "unknown rules '" + windows1252ToUtf8(value) + "' (" + names + ")");
+            return fail(number, tx("rules: règlement « %1 » inconnu (%2)", {value, names}));
         }
         // Deductions, relegation places and zones given before keep their place; without
         // either of the last two the preset's count.
@@ -327,14 +327,14 @@ private:
             else if (const auto criterion = criterionFromSlug(word)) {
                 if (std::find(order.criteria.begin(), order.criteria.end(), *criterion) !=
                     order.criteria.end())
-                    return fail(number, "rules: '" + std::string(word) + "' given twice");
+                    return fail(number, tx("rules: « %1 » donné deux fois", {word}));
                 order.criteria.push_back(*criterion);
             } else {
                 std::string known;
                 for (int code = 1; code <= lastTieCriterion; ++code)
                     known += std::string(criterionSlug(static_cast<TieCriterion>(code))) + ", ";
-                return fail(number, "rules: unknown criterion '" + windows1252ToUtf8(word) + "' (" + known +
-                                        "reapply-mini-league, after-both-legs, shared-place)");
+                return fail(number, tx("rules: critère « %1 » inconnu (%2)",
+                                       {word, known + "reapply-mini-league, after-both-legs, shared-place"}));
             }
         }
         rules.deductions = std::move(c_.rules.deductions);
@@ -348,10 +348,10 @@ private:
     // zone: NAME : FIRST[-LAST]; the name "barrage" makes play-off places.
     bool readZone(int number, std::string_view value)
     {
-        constexpr std::string_view usage = "zone: needs NAME : FIRST[-LAST], places 1 to 22";
+        const std::string usage = tx("zone: demande NOM : PREMIÈRE[-DERNIÈRE], places de 1 à 22");
         const std::size_t colon = value.rfind(':');
         if (colon == std::string_view::npos)
-            return fail(number, std::string(usage));
+            return fail(number, usage);
         const std::string_view name = trimmed(value.substr(0, colon));
         const std::string_view places = trimmed(value.substr(colon + 1));
         const std::size_t dash = places.find('-');
@@ -359,9 +359,9 @@ private:
         const auto last =
             dash == std::string_view::npos ? first : smallNumber(trimmed(places.substr(dash + 1)), maxTeams);
         if (name.empty() || name.size() > maxZoneName || !first || !last || *first < 1 || *last < *first)
-            return fail(number, std::string(usage));
+            return fail(number, usage);
         if (static_cast<int>(c_.rules.zones.size()) >= maxZones)
-            return fail(number, "zone: at most 8 zones");
+            return fail(number, tx("zone: 8 zones au plus"));
         if (!zoneSeen_)
             c_.rules.zones.clear(); // the text's own zones replace a preset's
         zoneSeen_ = true;
@@ -374,9 +374,9 @@ private:
     // deduction: TEAM POINTS [from MATCHDAY] [: reason]
     bool readDeduction(int number, std::string_view value)
     {
-        constexpr std::string_view usage = "deduction: needs TEAM POINTS [from MATCHDAY] [: reason]";
+        const std::string usage = tx("deduction: demande ÉQUIPE POINTS [from JOURNÉE] [: motif]");
         if (!teamsSeen_)
-            return fail(number, "deduction: must come after teams:");
+            return fail(number, tx("deduction: doit venir après teams:"));
         std::string_view reason;
         if (const std::size_t colon = value.find(':'); colon != std::string_view::npos) {
             reason = trimmed(value.substr(colon + 1));
@@ -387,15 +387,15 @@ private:
         if (parts.size() >= 4 && parts[parts.size() - 2] == "from") {
             const auto from = smallNumber(parts.back(), maxMatchdays);
             if (!from || *from < 1)
-                return fail(number, "deduction: the matchday after 'from' must be 1 to 42");
+                return fail(number, tx("deduction: la journée après « from » va de 1 à 42"));
             deduction.fromMatchday = *from;
             parts.resize(parts.size() - 2);
         }
         if (parts.size() < 2)
-            return fail(number, std::string(usage));
+            return fail(number, usage);
         const auto points = smallNumber(parts.back(), maxDeductionPoints);
         if (!points || *points < 1)
-            return fail(number, "deduction: the points must be 1 to 99");
+            return fail(number, tx("deduction: les points vont de 1 à 99"));
         deduction.points = *points;
         parts.pop_back();
         const std::string_view name(
@@ -406,11 +406,11 @@ private:
             if (namesEqual(c_.teams[t].name.view(), name))
                 team = t;
         if (team == 0)
-            return fail(number, "deduction: '" + windows1252ToUtf8(name) + "' is not a team");
+            return fail(number, tx("deduction: « %1 » n'est pas une équipe", {name}));
         if (reason.size() > maxDeductionReason)
-            return fail(number, "deduction: the reason has more than 60 characters");
+            return fail(number, tx("deduction: le motif a plus de 60 caractères"));
         if (static_cast<int>(c_.rules.deductions.size()) >= maxDeductions)
-            return fail(number, "more than 64 deductions");
+            return fail(number, tx("plus de 64 pénalités"));
         deduction.team = c_.teams[team].name.view();
         deduction.reason = std::string(reason);
         c_.rules.deductions.push_back(std::move(deduction));
@@ -420,11 +420,11 @@ private:
     bool checkHeaders(int number)
     {
         if (!title_)
-            return fail(number, "title: is missing");
+            return fail(number, tx("il manque title:"));
         if (!pointsSeen_)
-            return fail(number, "points: is missing");
+            return fail(number, tx("il manque points:"));
         if (!teamsSeen_)
-            return fail(number, "teams: is missing");
+            return fail(number, tx("il manque teams:"));
         c_.title = *title_;
         if (favourite_) {
             for (int t = 1; t <= c_.teamCount; ++t) {
@@ -433,8 +433,7 @@ private:
                     return true;
                 }
             }
-            return fail(favouriteLine_,
-                        "favourite team '" + windows1252ToUtf8(*favourite_) + "' is not a team");
+            return fail(favouriteLine_, tx("favourite: « %1 » n'est pas une équipe", {*favourite_}));
         }
         return true;
     }
@@ -442,7 +441,8 @@ private:
     bool closeMatchday()
     {
         if (inMatchdays_ && linesInMatchday_ == 0)
-            return fail(matchdayLine_, "matchday " + std::to_string(c_.matchdayCount) + " has no match");
+            return fail(matchdayLine_,
+                        tx("la journée %1 n'a aucun match", {std::to_string(c_.matchdayCount)}));
         return true;
     }
 
@@ -460,11 +460,11 @@ private:
         const int expected = c_.matchdayCount + 1;
         const auto given = smallNumber(numberText, 999);
         if (!given || *given != expected)
-            return fail(number, "expected 'matchday " + std::to_string(expected) + " DATE'");
+            return fail(number, tx("« matchday %1 DATE » attendu", {std::to_string(expected)}));
         if (expected > maxMatchdays)
-            return fail(number, "more than 42 matchdays");
+            return fail(number, tx("plus de 42 journées"));
         if (date.size() > DateText::capacity)
-            return fail(number, "the date has more than 10 characters");
+            return fail(number, tx("la date a plus de 10 caractères"));
         c_.matchdayCount = expected;
         c_.matchdayDates[expected] = date;
         inMatchdays_ = true;
@@ -473,28 +473,28 @@ private:
         const int allowed = maxMatchdaysFor(c_.teamCount);
         if (expected > allowed && !warnedTooMany_) {
             warnedTooMany_ = true;
-            result_.warnings.push_back("line " + std::to_string(number) + ": matchday " +
-                                       std::to_string(expected) + " is beyond the " +
-                                       std::to_string(allowed) +
-                                       " matchdays that the results entry allows for " +
-                                       std::to_string(c_.teamCount) + " teams; the file keeps them all");
+            result_.warnings.push_back(windows1252ToUtf8(
+                tx("ligne %1 : la journée %2 dépasse les %3 journées que la saisie des résultats permet "
+                   "pour %4 équipes ; le fichier les garde toutes",
+                   {std::to_string(number), std::to_string(expected), std::to_string(allowed),
+                    std::to_string(c_.teamCount)})));
         }
         return true;
     }
 
-    bool readMatch(int number, const std::string& line, std::string_view utf8)
+    bool readMatch(int number, const std::string& line)
     {
-        const std::string quoted = "'" + std::string(utf8) + "'";
         if (linesInMatchday_ >= c_.slotsPerMatchday())
-            return fail(number, "matchday " + std::to_string(c_.matchdayCount) + " has more than " +
-                                    std::to_string(c_.slotsPerMatchday()) + " matches (teams div 2)");
+            return fail(number,
+                        tx("la journée %1 a plus de %2 matchs (la moitié du nombre d'équipes)",
+                           {std::to_string(c_.matchdayCount), std::to_string(c_.slotsPerMatchday())}));
         if (line.size() > maxMatchLineLength)
-            return fail(number, "match line longer than 40 characters: " + quoted);
+            return fail(number, tx("ligne de match de plus de 40 caractères : « %1 »", {line}));
         if (!folded_)
             folded_.emplace(c_);
         const ParsedMatchLine parsed = parseMatchLine(*folded_, line);
         if (!parsed.accepted())
-            return fail(number, "not a match line of the teams: " + quoted);
+            return fail(number, tx("pas un match entre deux équipes de la saison : « %1 »", {line}));
         ++linesInMatchday_;
         if (!line.empty())
             storeMatchLine(c_, c_.matchdayCount, linesInMatchday_, parsed);
@@ -504,7 +504,7 @@ private:
     bool endOfText()
     {
         if (lastDataLine_ == 0)
-            return fail(0, "the file is empty (no title:, points:, teams:)");
+            return fail(0, tx("le fichier est vide (ni title:, ni points:, ni teams:)"));
         if (!(inMatchdays_ ? closeMatchday() : checkHeaders(lastDataLine_)))
             return false;
         c_.hasResults = c_.matchdayCount > 0;

@@ -166,6 +166,8 @@ void MainWindow::build(SettingsFile& settings, Platform& platform, Dialogs& dial
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     title_ = tx("Scorivel - [Sans nom]");
     setWindowTitle(fromWindows1252(title_));
+    // The first frame shows the empty window at once; its hint follows in the next one.
+    controller_->setStartHintShown(false);
     view_ = new ViewArea(*controller_, platform, this);
     view_->setObjectName(QStringLiteral("viewArea"));
     setCentralWidget(view_);
@@ -330,6 +332,7 @@ QWidget* MainWindow::viewArea() const
 
 void MainWindow::showIcon()
 {
+    controller_->setStartHintShown(true);
     const QIcon icon(QStringLiteral(":/vorelicon.svg"));
     setWindowIcon(icon);
     // The dialogs' too.

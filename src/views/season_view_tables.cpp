@@ -72,6 +72,27 @@ ViewTable outlookViewTable(const Championship& c, const std::string& heading)
             table.rows.back().push_back(TableValue::textOf(zoneStatusText(zone)));
         table.favouriteRows.push_back(isFavouriteTeam(c, row.name.view()));
     }
+    // The points needed, only in JSON and only while matches are left: per target, the
+    // fewest points that make it sure and the most with which it can still be missed; null
+    // where there are none, "non décidé" where the search did not settle it.
+    if (!outlook.final) {
+        for (const PointsTarget& target : pointsTargets(outlook)) {
+            table.jsonColumns.push_back({"pointsAssurant" + target.key, ""});
+            table.jsonColumns.push_back({"pointsManquant" + target.key, ""});
+        }
+        const TableValue undecided = TableValue::textOf(w1252("non décidé"));
+        for (int t = 1; t <= outlook.teamCount; ++t) {
+            std::vector<TableValue>& values = table.jsonRows.emplace_back();
+            for (const PointsNeeded& n : outlookPointsNeeded(outlook, t)) {
+                values.push_back(n.decided
+                                     ? (n.sureFound ? TableValue::integerOf(n.sure) : TableValue::none())
+                                     : undecided);
+                values.push_back(n.decided
+                                     ? (n.missFound ? TableValue::integerOf(n.miss) : TableValue::none())
+                                     : undecided);
+            }
+        }
+    }
     // A column per zone, only for seasons that name some.
     for (std::size_t z = 0; z < outlook.zones.size(); ++z)
         table.columns.push_back(

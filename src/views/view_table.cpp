@@ -189,6 +189,10 @@ std::string viewTableJson(const ViewTable& table)
             for (std::size_t k = 0; k < table.columns.size() && k < table.rows[r].size(); ++k)
                 out += (k > 0 ? ", " : "") + jsonQuoted(table.columns[k].key) + ": " +
                        jsonValue(table.rows[r][k]);
+            for (std::size_t k = 0;
+                 r < table.jsonRows.size() && k < table.jsonColumns.size() && k < table.jsonRows[r].size();
+                 ++k)
+                out += ", " + jsonQuoted(table.jsonColumns[k].key) + ": " + jsonValue(table.jsonRows[r][k]);
             out += "}";
         }
         out += table.rows.empty() ? "]" : "\n  ]";

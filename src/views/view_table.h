@@ -40,6 +40,9 @@ struct ViewTable {
     std::vector<bool> favouriteRows; // one per row
     std::vector<TableColumn> fieldNames;
     std::vector<TableValue> fields;
+    // Members of each row that only the JSON export writes, after the columns.
+    std::vector<TableColumn> jsonColumns;
+    std::vector<std::vector<TableValue>> jsonRows; // one per row, or none
 
     void addField(std::string key, std::string title, TableValue value);
 };

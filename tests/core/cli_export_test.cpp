@@ -186,8 +186,9 @@ TEST(CliImport, ErrorsNameTheLineAndWriteNothing)
                                               "Lens-Metz 2-1\nmatchday 2 y\nLens-Lille 1-0\n");
     const CliRun run = runCli(dir.path(), {"import", dir.file("bad.txt"), dir.file("out.vrp")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("line 7: "), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("'Lens-Lille 1-0'"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "scorivel-cli import : " + dir.file("bad.txt") +
+                           " : ligne 7 : pas un match entre deux équipes de la saison : « Lens-Lille 1-0 » ; "
+                           "rien n'a été écrit\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.vrp")));
 
     const CliRun missing = runCli(dir.path(), {"import", dir.file("absent.txt"), dir.file("out.vrp")});

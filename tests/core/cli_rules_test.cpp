@@ -95,7 +95,10 @@ TEST_F(CliRules, ExplainOutlookGivesAWitnessOfEachBound)
     const CliRun explained = run({"explain", open, "--outlook=Metz"});
     ASSERT_EQ(explained.exitCode, 0) << explained.err;
     const auto lines = linesOf(explained.out);
-    ASSERT_EQ(lines.size(), 1u + 2 * (1 + 11 + 1)) << explained.out;
+    // Then one line of points needed: the title (no zones, no relegation in this season).
+    ASSERT_EQ(lines.size(), 1u + 2 * (1 + 11 + 1) + 1) << explained.out;
+    EXPECT_EQ(lines.back(),
+              "Points pour le titre : aucun total ne l'assure ; peut encore le manquer avec 28 points.");
     EXPECT_EQ(lines[1], "Meilleur rang possible : 3e, par exemple si :");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  Lorient-Metz : Metz gagne"), lines.end());
     EXPECT_EQ(lines[13].substr(0, 35), "  Metz finit avec 28 points ; au-de");

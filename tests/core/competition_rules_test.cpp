@@ -4,6 +4,7 @@
 #include "engine/tie_break.h"
 #include "model/settings.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "model/view_id.h"
 #include "season_fixture.h"
 #include "support/official_table.h"
@@ -473,22 +474,22 @@ TEST(SeasonTextRules, BadLinesNameTheirLineAndReason)
         int line;
         std::string error;
     } cases[] = {
-        {textHeader + "rules: ligue2\n", 4, "unknown rules 'ligue2' (classique, premier-league"},
-        {textHeader + "rules: laliga\nrules: laliga\n", 5, "rules: given twice"},
-        {"title: T\ndeduction: Metz 1\n", 2, "deduction: must come after teams:"},
-        {textHeader + "deduction: Lyon 3\n", 4, "deduction: 'Lyon' is not a team"},
-        {textHeader + "deduction: Metz 0\n", 4, "deduction: the points must be 1 to 99"},
-        {textHeader + "deduction: Metz 100\n", 4, "deduction: the points must be 1 to 99"},
-        {textHeader + "deduction: Metz 3 from 43\n", 4,
-         "deduction: the matchday after 'from' must be 1 to 42"},
-        {textHeader + "deduction: Metz\n", 4, "deduction: needs TEAM POINTS [from MATCHDAY] [: reason]"},
+        {textHeader + "rules: ligue2\n", 4, "rules: règlement « ligue2 » inconnu (classique, premier-league"},
+        {textHeader + "rules: laliga\nrules: laliga\n", 5, "rules: donné deux fois"},
+        {"title: T\ndeduction: Metz 1\n", 2, "deduction: doit venir après teams:"},
+        {textHeader + "deduction: Lyon 3\n", 4, "deduction: « Lyon » n'est pas une équipe"},
+        {textHeader + "deduction: Metz 0\n", 4, "deduction: les points vont de 1 à 99"},
+        {textHeader + "deduction: Metz 100\n", 4, "deduction: les points vont de 1 à 99"},
+        {textHeader + "deduction: Metz 3 from 43\n", 4, "deduction: la journée après « from » va de 1 à 42"},
+        {textHeader + "deduction: Metz\n", 4, "deduction: demande ÉQUIPE POINTS [from JOURNÉE] [: motif]"},
         {textHeader + "deduction: Metz 2 : " + std::string(61, 'x') + "\n", 4,
-         "deduction: the reason has more than 60 characters"},
-        {textHeader + "matchday 1\nrules: laliga\n", 5, "rules: must come before the first matchday"},
-        {textHeader + "rules: custom wins, luck\n", 4, "rules: unknown criterion 'luck' (goal-difference,"},
-        {textHeader + "rules: custom wins, wins\n", 4, "rules: 'wins' given twice"},
-        {textHeader + "relegation: 23\n", 4, "relegation: needs the number of relegation places, 0 to 22"},
-        {textHeader + "relegation: 2\nrelegation: 3\n", 5, "relegation: given twice"},
+         "deduction: le motif a plus de 60 caractères"},
+        {textHeader + "matchday 1\nrules: laliga\n", 5, "rules: doit venir avant la première journée"},
+        {textHeader + "rules: custom wins, luck\n", 4, "rules: critère « luck » inconnu (goal-difference,"},
+        {textHeader + "rules: custom wins, wins\n", 4, "rules: « wins » donné deux fois"},
+        {textHeader + "relegation: 23\n", 4,
+         "relegation: demande le nombre de places de relégation, de 0 à 22"},
+        {textHeader + "relegation: 2\nrelegation: 3\n", 5, "relegation: donné deux fois"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);
@@ -497,6 +498,14 @@ TEST(SeasonTextRules, BadLinesNameTheirLineAndReason)
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.errorLine, k.line);
         EXPECT_EQ(result.error.substr(0, k.error.size()), k.error);
+        // Every reason has its English text.
+        (void)takeMissingTexts();
+        setLanguage("en");
+        Championship english = test::resetRecord();
+        const SeasonTextResult translated = parseSeasonText(k.text, english);
+        setLanguage(sourceLanguage);
+        EXPECT_EQ(takeMissingTexts(), std::vector<std::string>{}) << translated.error;
+        EXPECT_NE(translated.error, result.error);
     }
 }
 

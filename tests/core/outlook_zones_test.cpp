@@ -46,7 +46,9 @@ TEST(OutlookZones, ZoneLinesReadWriteAndSurviveTheExtensionBlock)
         SCOPED_TRACE(bad);
         Championship other;
         resetChampionship(other, {});
-        EXPECT_FALSE(readSeasonText(header + bad + "\nmatchday 1\nA-B 1-0\n", other).ok);
+        const SeasonTextResult result = readSeasonText(header + bad + "\nmatchday 1\nA-B 1-0\n", other);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "zone: demande NOM : PREMIÈRE[-DERNIÈRE], places de 1 à 22");
     }
 }
 

@@ -728,8 +728,9 @@ TEST(CliImportFormats, RulesAndDeductionsGoIntoTheFile)
     const test::CliRun bad = test::runCli(
         dir.path(), {"import", season, dir.file("out.vrp"), "--deductions", dir.file("bad.txt")});
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_NE(bad.err.find("bad.txt: line 2: deduction: 'Vitesse' is not a team; nothing written"),
-              std::string::npos)
+    EXPECT_NE(
+        bad.err.find("bad.txt : ligne 2 : deduction: « Vitesse » n'est pas une équipe ; rien n'a été écrit"),
+        std::string::npos)
         << bad.err;
     const test::CliRun missing = test::runCli(
         dir.path(), {"import", season, dir.file("out.vrp"), "--deductions", dir.file("missing.txt")});

@@ -4,6 +4,7 @@
 #include "engine/season_import.h"
 #include "model/championship_file.h"
 #include "model/text.h"
+#include "model/translation.h"
 #include "support/official_table.h"
 #include "views/view_catalogue.h"
 #include "views/view_export.h"
@@ -94,42 +95,46 @@ TEST(SeasonText, ErrorsNameTheLineAndTheReason)
         return text;
     }();
     const ErrorCase cases[] = {
-        {header + "matchday 1 x\nLens-Nantes 2-1\nLens-Lille 1-0\n", 6, "not a match line"},
-        {header + "matchday 1 x\nLens-Nantes 2-1\nMetz-Nîmes 99-0\n", 6, "not a match line"},
-        {header + "matchday 1 x\n Lens-Nantes 2-1\n", 5, "not a match line"},
-        {header + "matchday 1\nLens-Nantes 1-0\nMetz-Nîmes 1-0\nLens-Metz 0-0\n", 7, "more than 2 matches"},
-        {header + "matchday 1\nLens-Nantes 1-0\nmatchday 3\nLens-Metz 1-0\n", 6, "expected 'matchday 2"},
-        {header + "matchday 1\nmatchday 2\nLens-Metz 1-0\n", 4, "has no match"},
-        {header + "matchday 1\nLens-Nantes 1-0\nmatchday 2\n", 6, "has no match"},
-        {header + "matchday 1 12345678901\nLens-Metz 1-0\n", 4, "10 characters"},
-        {header + "Lens-Nantes 2-1\n", 4, "expected title:"},
-        {header + "matchday 1\nLens-Nantes 2-1\nteams: A, B\n", 6, "before the first matchday"},
-        {header + "matchday 1\nLens-Nantes " + std::string(30, ' ') + "2-1\n", 5, "longer than 40"},
-        {header + "favourite: Lille\nmatchday 1\nLens-Metz 1-0\n", 4, "not a team"},
-        {"points: 3 1 0\nteams: A, B\nmatchday 1\nA-B 1-0\n", 3, "title: is missing"},
-        {"title: x\nteams: A, B\n", 2, "points: is missing"},
-        {"title: x\npoints: 3 1 0\n", 2, "teams: is missing"},
-        {"title: x\npoints: 3 1 0\n\n# end\n\n", 2, "teams: is missing"}, // the last line that says something
-        {"\n\n\n", 0, "the file is empty"},
-        {"", 0, "the file is empty"},
-        {"# only a comment\n", 0, "the file is empty"},
-        {"title: x\npoints: 3 1 0\nteams: Lens, Me\x7Fz\n", 3, "control character"},
-        {"title: x\npoints: 3 1 0\nteams: Lens, Me\xC2\x81z\n", 3, "control character"},
-        {"title: x\npoints: 3 1 0\nteams: Lens, Me\xC2\x9Fz\n", 3, "control character"},
-        {"title: " + std::string(61, 'x') + "\n", 1, "60 characters"},
-        {"title: x\npoints: 3 1\n", 2, "three numbers"},
-        {"title: x\npoints: 3 1 100\n", 2, "three numbers"},
-        {"title: x\npoints: 3 1 -1\n", 2, "three numbers"},
-        {"title: x\npoints: 3 1 0\nteams: Lens\n", 3, "2 to 22 names"},
+        {header + "matchday 1 x\nLens-Nantes 2-1\nLens-Lille 1-0\n", 6, "pas un match entre deux équipes"},
+        {header + "matchday 1 x\nLens-Nantes 2-1\nMetz-Nîmes 99-0\n", 6, "pas un match entre deux équipes"},
+        {header + "matchday 1 x\n Lens-Nantes 2-1\n", 5, "pas un match entre deux équipes"},
+        {header + "matchday 1\nLens-Nantes 1-0\nMetz-Nîmes 1-0\nLens-Metz 0-0\n", 7, "a plus de 2 matchs"},
+        {header + "matchday 1\nLens-Nantes 1-0\nmatchday 3\nLens-Metz 1-0\n", 6,
+         "« matchday 2 DATE » attendu"},
+        {header + "matchday 1\nmatchday 2\nLens-Metz 1-0\n", 4, "n'a aucun match"},
+        {header + "matchday 1\nLens-Nantes 1-0\nmatchday 2\n", 6, "n'a aucun match"},
+        {header + "matchday 1 12345678901\nLens-Metz 1-0\n", 4, "la date a plus de 10 caractères"},
+        {header + "Lens-Nantes 2-1\n", 4, "ligne non reconnue : title:"},
+        {header + "matchday 1\nLens-Nantes 2-1\nteams: A, B\n", 6,
+         "teams: doit venir avant la première journée"},
+        {header + "matchday 1\nLens-Nantes " + std::string(30, ' ') + "2-1\n", 5, "plus de 40 caractères"},
+        {header + "favourite: Lille\nmatchday 1\nLens-Metz 1-0\n", 4,
+         "favourite: « Lille » n'est pas une équipe"},
+        {"points: 3 1 0\nteams: A, B\nmatchday 1\nA-B 1-0\n", 3, "il manque title:"},
+        {"title: x\nteams: A, B\n", 2, "il manque points:"},
+        {"title: x\npoints: 3 1 0\n", 2, "il manque teams:"},
+        {"title: x\npoints: 3 1 0\n\n# end\n\n", 2, "il manque teams:"}, // the last line that says something
+        {"\n\n\n", 0, "le fichier est vide"},
+        {"", 0, "le fichier est vide"},
+        {"# only a comment\n", 0, "le fichier est vide"},
+        {"title: x\npoints: 3 1 0\nteams: Lens, Me\x7Fz\n", 3, "caractère de contrôle"},
+        {"title: x\npoints: 3 1 0\nteams: Lens, Me\xC2\x81z\n", 3, "caractère de contrôle"},
+        {"title: x\npoints: 3 1 0\nteams: Lens, Me\xC2\x9Fz\n", 3, "caractère de contrôle"},
+        {"title: " + std::string(61, 'x') + "\n", 1, "le titre a plus de 60 caractères"},
+        {"title: x\npoints: 3 1\n", 2, "trois nombres"},
+        {"title: x\npoints: 3 1 100\n", 2, "trois nombres"},
+        {"title: x\npoints: 3 1 -1\n", 2, "trois nombres"},
+        {"title: x\npoints: 3 1 0\nteams: Lens\n", 3, "de 2 à 22 noms"},
         {"title: x\npoints: 3 1 0\nteams: A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W\n", 3,
-         "2 to 22 names"},
-        {"title: x\npoints: 3 1 0\nteams: Lens, , Metz\n", 3, "empty"},
-        {"title: x\npoints: 3 1 0\nteams: Lens, Metz, lens\n", 3, "twice"},
-        {"title: x\npoints: 3 1 0\nteams: Lens, Olympique Marseille\n", 3, "15 characters"},
-        {"title: x\ntitle: y\n", 2, "twice"},
-        {"title: caf\xe9\n", 1, "UTF-8"},
-        {std::string("title: a\0b\n", 11), 1, "control character"},
-        {fortyThree, 88, "more than 42"},
+         "de 2 à 22 noms"},
+        {"title: x\npoints: 3 1 0\nteams: Lens, , Metz\n", 3, "un nom d'équipe est vide"},
+        {"title: x\npoints: 3 1 0\nteams: Lens, Metz, lens\n", 3, "l'équipe « lens » est citée deux fois"},
+        {"title: x\npoints: 3 1 0\nteams: Lens, Olympique Marseille\n", 3,
+         "« Olympique Marseille » a plus de 15 caractères"},
+        {"title: x\ntitle: y\n", 2, "title: donné deux fois"},
+        {"title: caf\xe9\n", 1, "hors de Windows-1252"},
+        {std::string("title: a\0b\n", 11), 1, "caractère de contrôle"},
+        {fortyThree, 88, "plus de 42 journées"},
     };
     for (const ErrorCase& test : cases) {
         const auto c = freshRecord();
@@ -137,7 +142,21 @@ TEST(SeasonText, ErrorsNameTheLineAndTheReason)
         EXPECT_FALSE(result.ok) << test.text;
         EXPECT_EQ(result.errorLine, test.line) << test.text << "\n" << result.error;
         EXPECT_NE(result.error.find(test.reason), std::string::npos) << result.error;
+        // Every reason has its English text.
+        (void)takeMissingTexts();
+        setLanguage("en");
+        const auto english = freshRecord();
+        const SeasonTextResult translated = readSeasonText(test.text, *english);
+        setLanguage(sourceLanguage);
+        EXPECT_EQ(takeMissingTexts(), std::vector<std::string>{}) << translated.error;
+        EXPECT_NE(translated.error, result.error);
     }
+    setLanguage("en");
+    const auto english = freshRecord();
+    const SeasonTextResult twice =
+        readSeasonText("title: x\npoints: 3 1 0\nteams: Lens, Metz, lens\n", *english);
+    setLanguage(sourceLanguage);
+    EXPECT_EQ(twice.error, "team 'lens' is listed twice");
 }
 
 TEST(SeasonText, AByteOrderMarkIsAccepted)
@@ -163,7 +182,8 @@ TEST(SeasonText, MoreMatchdaysThanTheResultsEntryAllowsOnlyWarn)
     const SeasonTextResult result = readSeasonText(text, *c);
     ASSERT_TRUE(result.ok) << result.error;
     ASSERT_EQ(result.warnings.size(), 1u);
-    EXPECT_NE(result.warnings[0].find("line 8"), std::string::npos) << result.warnings[0];
+    EXPECT_NE(result.warnings[0].find("ligne 8 : la journée 3 dépasse les 2 journées"), std::string::npos)
+        << result.warnings[0];
     EXPECT_EQ(c->matchdayCount, 3);
 }
 
@@ -257,8 +277,8 @@ TEST(RealSeasons, TheLongSeasonOfTwelveTeamsWarnsOnImport)
     std::filesystem::copy_file(seasonsDir + "/england-1-1888-89.txt", source);
     const test::CliRun run = test::runCli(dir.path(), {"import", source, dir.file("out.vrp")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("warning"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("matchday 23"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("avertissement : ligne "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("la journée 23"), std::string::npos) << run.err;
     EXPECT_TRUE(std::filesystem::exists(dir.file("out.vrp")));
 }
 
