@@ -65,15 +65,6 @@ std::string stageName(const ImportedStage& stage)
     return stage.name.empty() ? std::string(unnamedStage) : stage.name;
 }
 
-std::string lowered(std::string_view text)
-{
-    std::string lower(text);
-    for (char& ch : lower)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    return lower;
-}
-
 // "A à H" for consecutive letters, else "A, B, D".
 std::string groupList(const std::vector<std::string>& groups)
 {
@@ -90,7 +81,7 @@ std::string groupList(const std::vector<std::string>& groups)
 
 std::string groupOfStage(const ImportedStage& stage)
 {
-    const std::string lower = lowered(stage.name);
+    const std::string lower = asciiLowered(stage.name);
     for (std::string_view word : {"group ", "gruppe ", "groupe ", "grupo ", "girone ", "groep "})
         if (lower.substr(0, word.size()) == word)
             return stage.name.substr(word.size());
@@ -168,7 +159,7 @@ SeasonPartsResult selectSeasonParts(ImportedSeason& season, const SeasonPartChoi
                                 groupList(season.groups) + ")");
         bool found = false;
         for (std::size_t s = 0; s < season.stages.size(); ++s)
-            if (lowered(groupOfStage(season.stages[s])) == lowered(choice.group)) {
+            if (asciiLowered(groupOfStage(season.stages[s])) == asciiLowered(choice.group)) {
                 kept[s] = true;
                 found = true;
             }
@@ -197,7 +188,7 @@ SeasonPartsResult selectSeasonParts(ImportedSeason& season, const SeasonPartChoi
     for (const std::string& wanted : choice.stages) {
         bool found = false;
         for (std::size_t s = 0; s < season.stages.size(); ++s)
-            if (facts[s].matches > 0 && lowered(stageName(season.stages[s])) == lowered(wanted)) {
+            if (facts[s].matches > 0 && asciiLowered(stageName(season.stages[s])) == asciiLowered(wanted)) {
                 kept[s] = true;
                 found = true;
             }

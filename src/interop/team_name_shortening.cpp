@@ -42,15 +42,6 @@ std::uint32_t nextCodePoint(std::string_view text, std::size_t& at)
     return code;
 }
 
-std::string lowered(std::string_view text)
-{
-    std::string lower(text);
-    for (char& ch : lower)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    return lower;
-}
-
 std::vector<std::string> wordsOf(std::string_view text)
 {
     std::vector<std::string> words;
@@ -76,7 +67,7 @@ bool isAffix(const std::string& word)
 {
     static constexpr std::string_view affixes[] = {"fc", "afc", "cf", "sc", "as", "sv", "sbv",
                                                    "cd", "sl",  "cs", "fk", "sk", "ac", "tsg"};
-    const std::string lower = lowered(word);
+    const std::string lower = asciiLowered(word);
     return std::find(std::begin(affixes), std::end(affixes), lower) != std::end(affixes);
 }
 
@@ -84,7 +75,7 @@ bool isConnective(const std::string& word)
 {
     static constexpr std::string_view connectives[] = {"de", "da",  "do", "del", "della", "di", "du", "des",
                                                        "of", "the", "&",  "and", "y",     "e",  "et", "und"};
-    const std::string lower = lowered(word);
+    const std::string lower = asciiLowered(word);
     return std::find(std::begin(connectives), std::end(connectives), lower) != std::end(connectives);
 }
 
@@ -101,7 +92,7 @@ bool isGenericWord(const std::string& word)
     static constexpr std::string_view generic[] = {
         "olympique",    "racing", "club",  "clube", "sporting",    "sportive", "association",
         "associazione", "calcio", "bayer", "tsg",   "sportverein", "verein"};
-    const std::string lower = lowered(word);
+    const std::string lower = asciiLowered(word);
     return std::find(std::begin(generic), std::end(generic), lower) != std::end(generic);
 }
 
@@ -114,7 +105,7 @@ std::string usualShortForm(const std::string& word)
         {"m\xF6nchengladbach", "M'gladbach"},
         {"deportivo", "Dep."},
         {"internacional", "Inter"}};
-    const std::string lower = lowered(word);
+    const std::string lower = asciiLowered(word);
     for (const auto& [longForm, shortForm] : forms)
         if (lower == longForm)
             return std::string(shortForm);
@@ -192,7 +183,8 @@ Shortened shorten(const std::string& name)
         // A club's founding year or works number ("TSG 1899", "Bayer 04") says nothing of it.
         if (isAffix(words[i]) || (words.size() > 1 && isNumberWord(words[i])))
             continue;
-        if (lowered(words[i]) == "football" && i + 1 < words.size() && lowered(words[i + 1]) == "club") {
+        if (asciiLowered(words[i]) == "football" && i + 1 < words.size() &&
+            asciiLowered(words[i + 1]) == "club") {
             ++i;
             continue;
         }

@@ -83,6 +83,15 @@ int hexDigit(char ch)
 
 } // namespace
 
+std::string asciiLowered(std::string_view text)
+{
+    std::string lower(text);
+    for (char& ch : lower)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return lower;
+}
+
 std::string foldName(std::string_view name)
 {
     std::string folded(name);

@@ -11,6 +11,8 @@ namespace scorivel {
 // other byte, accented letters included, must be equal.
 std::string foldName(std::string_view name);
 bool namesEqual(std::string_view a, std::string_view b);
+// The letters A to Z in lower case, every other byte as it is.
+std::string asciiLowered(std::string_view text);
 
 // The text without the blank bytes (by default spaces and tabs) at its start, its end or both.
 std::string_view trimmedStart(std::string_view text, std::string_view blanks = " \t");

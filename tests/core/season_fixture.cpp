@@ -64,6 +64,13 @@ void setMatch(Championship& c, int d, int m, std::string_view line)
     c.slotGoals[d][m][2] = static_cast<std::uint8_t>(away);
 }
 
+std::unique_ptr<Championship> freshRecord()
+{
+    auto c = std::make_unique<Championship>();
+    resetChampionship(*c, ChampionshipSettings{});
+    return c;
+}
+
 Championship makeChampionship(const std::vector<std::string>& teams,
                               const std::vector<MatchdayLines>& matchdays)
 {

@@ -8,6 +8,7 @@
 #include "engine/outcomes.h"
 #include "model/championship.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@
 namespace scorivel::testing {
 
 using MatchdayLines = std::vector<std::string>;
+
+// An empty record on the heap (the record is large), reset with the default settings.
+std::unique_ptr<Championship> freshRecord();
 
 // The record after a reset with the default settings (points 3, 1, 0; serie 8), then:
 // teams in the given order with zero tallies, one matchday per entry of matchdays (its

@@ -7,6 +7,7 @@
 #include "interop/team_name_shortening.h"
 #include "model/competition_rules.h"
 #include "model/text.h"
+#include "season_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ namespace {
 
 const std::string interopDir = std::string(SCORIVEL_TEST_DATA_DIR) + "/interop";
 
-std::unique_ptr<Championship> freshRecord()
-{
-    auto c = std::make_unique<Championship>();
-    resetChampionship(*c, ChampionshipSettings{});
-    return c;
-}
+using testing::freshRecord;
 
 struct Tally {
     int played = 0;

@@ -5,6 +5,7 @@
 #include "model/championship_file.h"
 #include "model/text.h"
 #include "model/translation.h"
+#include "season_fixture.h"
 #include "support/official_table.h"
 #include "views/view_catalogue.h"
 #include "views/view_export.h"
@@ -20,12 +21,7 @@ namespace {
 
 const std::string seasonsDir = std::string(SCORIVEL_TEST_DATA_DIR) + "/seasons";
 
-std::unique_ptr<Championship> freshRecord()
-{
-    auto c = std::make_unique<Championship>();
-    resetChampionship(*c, ChampionshipSettings{});
-    return c;
-}
+using testing::freshRecord;
 
 const std::string header = "title: Essai\npoints: 3 1 0\nteams: Nantes, Lens, Metz, Nîmes\n";
 
