@@ -1,7 +1,7 @@
 # bash completion for scorivel-cli                                     -*- shell-script -*-
 
 _scorivel_cli_rules="classique premier-league ligue1-2023 ligue1-2025 bundesliga serie-a laliga
-uefa-groupes-2021 coupe-du-monde goal-average fff-amateur euro"
+uefa-groupes-2021 coupe-du-monde goal-average fff-amateur euro points-par-match"
 
 _scorivel_cli_views="overall home away range attack attack-home attack-away defence
 defence-home defence-away results-home results-away info info-home info-away summary matchday

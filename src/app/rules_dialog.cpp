@@ -81,6 +81,8 @@ std::vector<std::string> RulesDialog::criteriaLines() const
     std::vector<std::string> lines;
     for (const TieCriterion criterion : order_.criteria)
         lines.push_back(criterionLabel(criterion));
+    if (order_.pointsPerMatchFirst)
+        lines.push_back(tx("(classement aux points par match : ces critères départagent les égalités)"));
     if (order_.headToHeadNeedsAllMeetings)
         lines.push_back(tx("(confrontations directes seulement après les matchs aller et retour)"));
     if (order_.headToHeadOnlyForDecisivePlaces)

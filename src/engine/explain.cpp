@@ -119,6 +119,19 @@ std::string figureText(TieCriterion criterion, const TieFigure& f, bool withUnit
     }
 }
 
+std::string pointsInMatches(const StandingRow& row)
+{
+    return counted(row.points, "point") + " en " + counted(row.played, "match");
+}
+
+// Worth a line: teams level on points, or set apart by points per match against the points.
+bool explained(const TeamTable& rows, const std::vector<TieBoundary>& boundaries, int p)
+{
+    const TieBoundary& boundary = boundaries[static_cast<std::size_t>(p)];
+    return boundary.levelOnPoints || (boundary.decided && boundary.decided->criterion == C::PointsPerMatch &&
+                                      rows[p].points <= rows[p + 1].points);
+}
+
 } // namespace
 
 std::vector<TieBoundary> standingsBoundaries(const Championship& c, const TeamTable& rows,
@@ -137,8 +150,12 @@ std::string explainBoundary(const TeamTable& rows, int p, const TieBoundary& bou
 {
     const std::string a = rows[p].name.str();
     const std::string b = rows[p + 1].name.str();
-    std::string text = a + (boundary.sharedPlace ? " et " : " devant ") + b + " : " +
-                       counted(rows[p].points, "point") + " chacun";
+    std::string text = a + (boundary.sharedPlace ? " et " : " devant ") + b + " : ";
+    // Ranked on points per match, two teams level on it may differ in points.
+    if (rows[p].points == rows[p + 1].points)
+        text += counted(rows[p].points, "point") + " chacun";
+    else
+        text += pointsInMatches(rows[p]) + " contre " + pointsInMatches(rows[p + 1]);
     for (const TieStep& step : boundary.level) {
         if (step.skipped) {
             text += w1252(", confrontations directes non retenues (matchs aller et retour pas tous joués)");
@@ -168,7 +185,7 @@ std::vector<std::string> explainStandings(const Championship& c, const TeamTable
     const std::vector<TieBoundary> boundaries = standingsBoundaries(c, rows, headToHeadApplies, first, last);
     std::vector<std::string> lines;
     for (int p = 1; p + 1 <= rowCount(c) && p < static_cast<int>(boundaries.size()); ++p)
-        if (boundaries[static_cast<std::size_t>(p)].levelOnPoints)
+        if (explained(rows, boundaries, p))
             lines.push_back(explainBoundary(rows, p, boundaries[static_cast<std::size_t>(p)]));
     return lines;
 }
@@ -182,10 +199,10 @@ std::string explainRow(const Championship& c, const TeamTable& rows, int p, bool
     const std::vector<TieBoundary> boundaries = standingsBoundaries(c, rows, headToHeadApplies, first, last);
     std::string text;
     // Every neighbour level on points, upwards and downwards, nearest first.
-    for (int q = p - 1; q >= 1 && boundaries[static_cast<std::size_t>(q)].levelOnPoints; --q)
+    for (int q = p - 1; q >= 1 && explained(rows, boundaries, q); --q)
         text = explainBoundary(rows, q, boundaries[static_cast<std::size_t>(q)]) +
                (text.empty() ? "" : "\n") + text;
-    for (int q = p; q < n && boundaries[static_cast<std::size_t>(q)].levelOnPoints; ++q)
+    for (int q = p; q < n && explained(rows, boundaries, q); ++q)
         text +=
             (text.empty() ? "" : "\n") + explainBoundary(rows, q, boundaries[static_cast<std::size_t>(q)]);
     if (text.empty())

@@ -108,6 +108,10 @@ public:
 
     void run()
     {
+        if (order_.pointsPerMatchFirst) {
+            runOnPointsPerMatch();
+            return;
+        }
         // Points first, keeping the present order of teams level on points.
         stableSortSmall(entries_.begin(), entries_.end(),
                         [this](const Entry& a, const Entry& b) { return row(a).points > row(b).points; });
@@ -120,6 +124,32 @@ public:
                 boundaries_[static_cast<std::size_t>(p)].levelOnPoints = true;
             if (end - start > 1)
                 resolve(start, end, 0, {});
+            start = end;
+        }
+    }
+
+    // The same with points per match in place of points, compared exactly: the teams level
+    // on it start their path with it, and a boundary it decides records it.
+    void runOnPointsPerMatch()
+    {
+        const auto perMatch = [this](const Entry& e) { return figure(C::PointsPerMatch, e); };
+        stableSortSmall(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
+            return compareFigures(perMatch(a), perMatch(b)) > 0;
+        });
+        for (int start = 0; start < n_;) {
+            const Entry& first = entries_[static_cast<std::size_t>(start)];
+            int end = start + 1;
+            while (end < n_ &&
+                   compareFigures(perMatch(entries_[static_cast<std::size_t>(end)]), perMatch(first)) == 0)
+                ++end;
+            for (int p = start; p + 1 < end; ++p)
+                boundaries_[static_cast<std::size_t>(p)].levelOnPoints = true;
+            if (end < n_)
+                boundaries_[static_cast<std::size_t>(end - 1)].decided =
+                    TieStep{C::PointsPerMatch, perMatch(entries_[static_cast<std::size_t>(end - 1)]),
+                            perMatch(entries_[static_cast<std::size_t>(end)])};
+            if (end - start > 1)
+                resolve(start, end, 0, Path{TieStep{C::PointsPerMatch, perMatch(first), perMatch(first)}});
             start = end;
         }
     }

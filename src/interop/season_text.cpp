@@ -541,7 +541,7 @@ std::string writeRules(const Championship& c, std::string& out)
         if (order.sharedPlace)
             parts.push_back("shared-place");
         if (order.sharedPlaceWhenMeetingsMissing || order.headToHeadOnlyForDecisivePlaces ||
-            order.playOffForTwoTeams || parts.empty())
+            order.playOffForTwoTeams || order.pointsPerMatchFirst || parts.empty())
             return "un ordre personnalisé qu'un texte de saison ne sait pas écrire";
         std::string list;
         for (std::string_view part : parts)

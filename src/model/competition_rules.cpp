@@ -125,6 +125,17 @@ std::vector<RulesPresetInfo> makePresets()
                                 C::GoalDifference, C::GoalsFor, C::Wins});
     euro.reapplyMiniLeague = true;
     presets.push_back({RulesPreset::Euro, "euro", "UEFA EURO, phase de groupes (depuis 2020)", euro, usual});
+
+    // Ligue 1 2019-20, stopped after matchday 28: the LFP board's decision of 30 April 2020
+    // ranked the clubs by points per match (Strasbourg, 27 matches, above Angers). Teams level
+    // on it go by their meetings once both legs are played (Nice above Reims), else by goal
+    // difference (Lyon above Montpellier and Monaco), as the published table has them.
+    TieBreakOrder perMatch = order({C::MiniLeaguePoints, C::MiniLeagueGoalDifference, C::MiniLeagueGoals,
+                                    C::GoalDifference, C::GoalsFor});
+    perMatch.headToHeadNeedsAllMeetings = true;
+    perMatch.pointsPerMatchFirst = true;
+    presets.push_back({RulesPreset::PointsPerMatch, "points-par-match",
+                       "Saison arrêtée : points par match (Ligue 1 2019-20)", perMatch, usual});
     return presets;
 }
 
@@ -236,6 +247,8 @@ int relegationPlacesOf(const CompetitionRules& rules, int teamCount)
 std::string describeCriteria(const TieBreakOrder& order)
 {
     std::string text;
+    if (order.pointsPerMatchFirst)
+        text = tx("classement aux points par match");
     for (const TieCriterion criterion : order.criteria) {
         if (!text.empty())
             text += ", ";

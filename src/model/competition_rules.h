@@ -52,6 +52,9 @@ struct TieBreakOrder {
     bool playOffForTwoTeams = false;
     // What ends the list: false, the order the sort leaves; true, a shared place.
     bool sharedPlace = false;
+    // Points per match rank the table before any criterion, not points (a season stopped
+    // early); the criteria then order teams level on points per match.
+    bool pointsPerMatchFirst = false;
 
     bool operator==(const TieBreakOrder&) const = default;
 };
@@ -99,6 +102,7 @@ enum class RulesPreset : std::uint8_t {
     FffAmateur = 10,
     Custom = 11, // the order is the rules' own
     Euro = 12,
+    PointsPerMatch = 13,
 };
 
 // Places of the final table that mean something beyond the title and relegation: a zone the

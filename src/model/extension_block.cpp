@@ -107,7 +107,7 @@ std::optional<TieBreakOrder> readOrder(PayloadReader& in)
     TieBreakOrder order;
     const auto flags = in.byte();
     const auto count = in.byte();
-    if (!flags || !count || *flags > 0x3F || *count > maxCustomCriteria)
+    if (!flags || !count || *flags > 0x7F || *count > maxCustomCriteria)
         return std::nullopt;
     order.reapplyMiniLeague = (*flags & 0x01) != 0;
     order.headToHeadNeedsAllMeetings = (*flags & 0x02) != 0;
@@ -115,6 +115,7 @@ std::optional<TieBreakOrder> readOrder(PayloadReader& in)
     order.headToHeadOnlyForDecisivePlaces = (*flags & 0x08) != 0;
     order.playOffForTwoTeams = (*flags & 0x10) != 0;
     order.sharedPlace = (*flags & 0x20) != 0;
+    order.pointsPerMatchFirst = (*flags & 0x40) != 0;
     for (int i = 0; i < *count; ++i) {
         const auto code = in.byte();
         if (!code || *code < 1 || *code > lastTieCriterion)
@@ -231,7 +232,8 @@ std::string rulesRecordPayload(const CompetitionRules& rules)
     const int flags = (order.reapplyMiniLeague ? 0x01 : 0) | (order.headToHeadNeedsAllMeetings ? 0x02 : 0) |
                       (order.sharedPlaceWhenMeetingsMissing ? 0x04 : 0) |
                       (order.headToHeadOnlyForDecisivePlaces ? 0x08 : 0) |
-                      (order.playOffForTwoTeams ? 0x10 : 0) | (order.sharedPlace ? 0x20 : 0);
+                      (order.playOffForTwoTeams ? 0x10 : 0) | (order.sharedPlace ? 0x20 : 0) |
+                      (order.pointsPerMatchFirst ? 0x40 : 0);
     putByte(out, flags);
     const int count = std::min(static_cast<int>(order.criteria.size()), maxCustomCriteria);
     putByte(out, count);

@@ -50,11 +50,15 @@ TEST_F(CliRules, RulesListsEveryPresetWithItsCriteria)
     const CliRun listed = runCli(dir.path(), {"rules"});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     const auto lines = linesOf(listed.out);
-    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0],
               "classique\tRègle d'origine de Scorivel : différence de buts, buts marqués, confrontation "
               "directe\tdifférence de buts, buts marqués, confrontation directe");
     EXPECT_EQ(lines[2].substr(0, lines[2].find('\t')), "ligue1-2023");
+    EXPECT_EQ(lines[12].substr(0, lines[12].find('\t')), "points-par-match");
+    EXPECT_NE(lines[12].find("\tclassement aux points par match, points en confrontations directes"),
+              std::string::npos)
+        << lines[12];
     EXPECT_EQ(runCli(dir.path(), {"rules", "extra"}).exitCode, 2);
 }
 

@@ -62,6 +62,12 @@ TEST_F(CliSeasonViews, CheckOnEveryRealSeason)
         SCOPED_TRACE(name);
         import(entry.path().string());
         const CliRun check = run("check", {});
+        if (name == "france-1-2019-20.txt") { // stopped after matchday 28
+            EXPECT_NE(check.out.find(w1252("Strasbourg a joué 27 matchs, d'autres équipes 28.")),
+                      std::string::npos);
+            EXPECT_NE(check.out.find(w1252("101 matchs restent à jouer :")), std::string::npos);
+            continue;
+        }
         EXPECT_EQ(check.exitCode, 0) << check.out;
         EXPECT_NE(check.out.find(w1252("Aucun problème dans la saison.")), std::string::npos);
         // Its pairs meet once: taken as a league, each return leg is still to come.

@@ -327,6 +327,7 @@ TEST(RealSeasons, EachCompetitionsRulesGiveItsPublishedTable)
         {"england-1-1888-89", rulesFromPreset(RulesPreset::GoalAverage)},
         {"worldcup-groupE-1994", rulesFromPreset(RulesPreset::WorldCup)},
         {"turkey-1-2020-21", superLig},
+        {"france-1-2019-20", {}}, // stopped early, points-par-match
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.season);
@@ -396,6 +397,73 @@ TEST(RealSeasons, PremierLeagueDeductionsCountFromTheirMatchday)
             w1252(
                 "* Everton : 8 points de pénalité (règles financières 2021-22, règles financières 2022-23)"),
             w1252("* Nottm Forest : 4 points de pénalité (règles financières 2022-23)")}));
+}
+
+// B has more points, A more points per match (A-C is never played).
+const std::vector<testing::MatchdayLines> unevenSeason = {
+    {"A-C 1-0", "B-D 1-0"}, {"A-D 1-0", "B-C 1-0"}, {"B-D 0-0", "A-C"}};
+
+TEST(PointsPerMatch, RanksBeforePointsAndIsComparedExactly)
+{
+    Championship c = makeChampionship({"B", "A", "C", "D"}, unevenSeason);
+    EXPECT_EQ(orderOf(c, {"A", "B"}), (Names{"B", "A"})) << "7 points in 3 against 6 in 2";
+    c.rules = rulesFromPreset(RulesPreset::PointsPerMatch);
+    EXPECT_EQ(orderOf(c, {"A", "B"}), (Names{"A", "B"}));
+    c.rules = customRules({TieCriterion::PointsPerMatch});
+    EXPECT_EQ(orderOf(c, {"A", "B"}), (Names{"B", "A"}))
+        << "as a criterion it only parts teams level on points";
+
+    // 4 points in 2 matches and 6 in 3 are level: goal difference decides, either way round.
+    const struct {
+        const char* lastB;
+        Names order;
+    } cases[] = {{"B-E 0-2", {"A", "B"}}, {"B-E 0-1", {"B", "A"}}}; // then goals: 2 against 1
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.lastB);
+        Championship level = makeChampionship({"B", "A", "C", "D", "E"},
+                                              {{"A-C 1-0", "B-D 1-0"}, {"A-D 0-0", "B-C 1-0"}, {k.lastB}});
+        level.rules = rulesFromPreset(RulesPreset::PointsPerMatch);
+        computeOverallStandings(level);
+        const auto rowOf = [&level](std::string_view name) {
+            for (int p = 1; p <= level.teamCount; ++p)
+                if (level.teams[p].name.view() == name)
+                    return level.teams[p];
+            return StandingRow{};
+        };
+        ASSERT_EQ(rowOf("A").points * 3, rowOf("B").points * 2);
+        ASSERT_EQ(rowOf("A").played * 3, rowOf("B").played * 2);
+        EXPECT_EQ(orderOf(level, {"A", "B"}), k.order);
+    }
+}
+
+TEST(PointsPerMatch, TheStoppedSeasonIsOrderedByPointsPerMatchThroughout)
+{
+    const auto c = loadSeason("france-1-2019-20");
+    ASSERT_EQ(c->rules.preset, RulesPreset::PointsPerMatch);
+    computeOverallStandings(*c);
+    // An independent check of the order: points per match never rise down the table.
+    for (int p = 1; p < c->teamCount; ++p) {
+        const StandingRow& upper = c->teams[p];
+        const StandingRow& lower = c->teams[p + 1];
+        EXPECT_GE(static_cast<long long>(upper.points) * lower.played,
+                  static_cast<long long>(lower.points) * upper.played)
+            << upper.name.str() << " above " << lower.name.str();
+    }
+    const std::vector<std::string> lines = explainStandings(*c, c->teams, true, 1, c->matchdayCount);
+    for (const char* expected : {"Strasbourg devant Angers : 38 points en 27 matchs contre 39 points en 28 "
+                                 "matchs ; points par match : "
+                                 "Strasbourg 1.41, Angers 1.39.",
+                                 "Nice devant Reims : 41 points chacun, points par match 1.46 chacun ; "
+                                 "confrontations directes : Nice 4 "
+                                 "points, Reims 1."})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), w1252(expected)), lines.end()) << expected;
+    int p = 1;
+    while (c->teams[p].name.view() != "Strasbourg")
+        ++p;
+    EXPECT_EQ(explainRow(*c, c->teams, p, true, 1, c->matchdayCount).find("Strasbourg devant Angers"), 0u);
+    // Paris SG's lead needs no word: more points per match and more points.
+    EXPECT_EQ(explainRow(*c, c->teams, 1, true, 1, c->matchdayCount),
+              w1252("Paris SG n'est à égalité de points avec aucune équipe voisine."));
 }
 
 TEST(Explain, SaysWhenOnlyTheOrderOfTheSortSeparatesTwoTeams)

@@ -105,6 +105,7 @@ TEST(ExtensionBlock, RulesAndDeductionsSurviveSavingAndOpening)
     custom.rules.customOrder.criteria = {TieCriterion::PointsPerMatch, TieCriterion::AwayWins};
     custom.rules.customOrder.sharedPlace = true;
     custom.rules.customOrder.reapplyMiniLeague = true;
+    custom.rules.customOrder.pointsPerMatchFirst = true;
     Championship reopened = test::resetRecord();
     ASSERT_EQ(decodeChampionship(encodeChampionship(custom), reopened), DecodeStatus::Ok);
     EXPECT_EQ(reopened.rules, custom.rules);

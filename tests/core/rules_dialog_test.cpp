@@ -38,7 +38,7 @@ TEST(RulesDialogTest, ShowsTheRulesOfTheChampionship)
     RecordingPlatform platform;
     RulesDialog dialog(platform, c);
     const auto choices = dialog.presetChoices();
-    ASSERT_EQ(choices.size(), 13u);
+    ASSERT_EQ(choices.size(), 14u);
     EXPECT_EQ(choices[static_cast<std::size_t>(dialog.presetIndex())].substr(0, 11), "fff-amateur");
     EXPECT_EQ(choices.back(), w1252("Personnalisé"));
     EXPECT_EQ(dialog.criteriaLines().front(), w1252("points en confrontations directes"));

@@ -54,10 +54,16 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Règlement"));
         auto* preset = child<QComboBox>(&dialog, "presetCombo");
         auto* criteria = child<QListWidget>(&dialog, "criteriaList");
-        QCOMPARE(preset->count(), 13);
+        QCOMPARE(preset->count(), 14);
         QCOMPARE(preset->currentIndex(), 0);
         QCOMPARE(items(criteria),
                  (QStringList{"différence de buts", "buts marqués", "confrontation directe"}));
+
+        preset->setCurrentIndex(12); // points-par-match
+        QCOMPARE(items(criteria).first(), QStringLiteral("points en confrontations directes"));
+        QVERIFY(child<QLabel>(&dialog, "guardsLabel")
+                    ->text()
+                    .startsWith(QStringLiteral("(classement aux points par match : ces critères")));
 
         preset->setCurrentIndex(10); // fff-amateur
         QCOMPARE(items(criteria).first(), QStringLiteral("points en confrontations directes"));
@@ -66,7 +72,7 @@ private slots:
         // Removing a criterion makes the order custom.
         criteria->setCurrentRow(0);
         click(&dialog, "removeButton");
-        QCOMPARE(preset->currentIndex(), 12); // custom, after the presets
+        QCOMPARE(preset->currentIndex(), 13); // custom, after the presets
         QCOMPARE(criteria->count(), 4);
         pressOk(&dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
