@@ -78,9 +78,13 @@ struct PointsTarget {
 // above them.
 std::vector<PointsTarget> pointsTargets(const Outlook& outlook);
 
+// Nodes per search of the points needed: each figure takes a few dozen searches, so a smaller
+// budget than the places' keeps a whole table within a second or so early in a season.
+inline constexpr long pointsNeededNodeBudget = 500;
+
 // Row t's points needed for each target, in the order of pointsTargets; empty once final.
 std::vector<PointsNeeded> outlookPointsNeeded(const Outlook& outlook, int t,
-                                              long nodeBudget = defaultPlaceNodeBudget);
+                                              long nodeBudget = pointsNeededNodeBudget);
 
 // "Points pour ... : 45 (avec 44 il peut encore ...)" lines of row t, Windows-1252.
 std::vector<std::string> pointsNeededLines(const Outlook& outlook, int t);

@@ -667,7 +667,7 @@ PointsNeeded solvePointsNeeded(const PlaceProblem& p, int team, int lastPlace, l
         }
     std::stable_sort(splits.begin(), splits.end(),
                      [](const Split& a, const Split& b) { return a.total > b.total; });
-    constexpr std::size_t maxTries = 24;
+    constexpr std::size_t maxTries = 8;
     for (std::size_t s = 0; s < splits.size() && s < maxTries; ++s) {
         const Split& split = splits[s];
         if (out.missFound && split.total <= out.miss)
