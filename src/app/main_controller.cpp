@@ -134,6 +134,8 @@ bool MainController::keyPressed(ViewKey key, int viewHeight)
         return true;
     }
     const ViewEntry* view = findView(c_.currentView);
+    if (view != nullptr && view->step != nullptr)
+        return stepView(*view, key);
     if (view == nullptr || !view->selectableRows)
         return false;
     if (key == ViewKey::Return) {
@@ -147,6 +149,38 @@ bool MainController::keyPressed(ViewKey key, int viewHeight)
     if (moveRowSelection(shown, key, rowsPerPage(viewHeight))) {
         c_.selectedRow = shown.selectedRow;
         c_.clickedTeam = shown.clickedTeam;
+        ctx_.view.requestRepaint(false);
+    }
+    return true;
+}
+
+bool MainController::stepView(const ViewEntry& view, ViewKey key)
+{
+    constexpr int far = 1 << 20;
+    int steps = 0;
+    switch (key) {
+    case ViewKey::Up:
+    case ViewKey::PageUp:
+        steps = -1;
+        break;
+    case ViewKey::Down:
+    case ViewKey::PageDown:
+        steps = 1;
+        break;
+    case ViewKey::Home:
+        steps = -far;
+        break;
+    case ViewKey::End:
+        steps = far;
+        break;
+    case ViewKey::Return:
+    case ViewKey::Menu:
+        return false;
+    }
+    Championship& shown = shownChampionship();
+    computeView(shown, &ctx_.platform);
+    if (view.step(shown, steps)) {
+        c_.gridFirstBlock = shown.gridFirstBlock;
         ctx_.view.requestRepaint(false);
     }
     return true;

@@ -56,6 +56,8 @@ public:
 
 private:
     bool startHintShown_ = true;
+    // Page Up, Page Down, Home and End in a view that moves by steps.
+    bool stepView(const ViewEntry& view, ViewKey key);
     friend struct CommandTable; // the command catalogue names the handlers
 
     void newChampionship(Command);

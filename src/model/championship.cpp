@@ -41,6 +41,7 @@ void resetSeason(Season& s, const ChampionshipSettings& settings)
 void resetViewState(ViewState& v, int serie)
 {
     v.shownMatchday = 0;
+    v.gridFirstBlock = 0;
     v.selectedRow = 0;
     v.rangeFirst = 0;
     v.rangeLast = 0;

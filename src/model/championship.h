@@ -196,6 +196,7 @@ struct ViewState {
     int forecastSimulations = 10000;
     std::uint64_t forecastSeed = 1;
     int viewWidth = 640;
+    int gridFirstBlock = 0;      // the positions grid on screen starts at this block of matchdays
     SelectionRect selectionRect; // where the bar was drawn last
     TeamName clickedTeam;
     TeamName selectedTeam;

@@ -4,6 +4,7 @@
 #include "model/text.h"
 #include "model/translation.h"
 #include "views/line_writer.h"
+#include "views/recording_surface.h"
 #include "views/season_views.h"
 
 #include <algorithm>
@@ -108,47 +109,121 @@ char positionMark(const SeasonProgress& progress, int row, int matchday)
     return now < before ? '+' : now > before ? '-' : '=';
 }
 
+namespace {
+
+// Where the columns of the painted grid fall, measured so that they hold on a
+// proportional font too, and how the matchdays split into blocks of the view's width.
+struct GridLayout {
+    int cellsX = 0;
+    int digitsWidth = 0;
+    int cellWidth = 0;
+    int perBlock = 1;
+    int blocks = 0;
+    int blockHeight = 0;
+};
+
+GridLayout gridLayout(Surface& surface, const Championship& c, const SeasonProgress& progress)
+{
+    GridLayout g;
+    int namesWidth = surface.textWidth(txc("abrégé", "Equipes"));
+    for (int t = 1; t <= progress.teamCount; ++t)
+        namesWidth = std::max(namesWidth, surface.textWidth(progress.teams[t].view()));
+    g.cellsX = 8 + namesWidth + 12;
+    const int widest = std::max({progress.teamCount, progress.matchdays, 10});
+    g.digitsWidth = std::max(surface.textWidth("00"), surface.textWidth(std::to_string(widest)));
+    // Digits, the arrow's box 5 pixels wide 2 pixels after them, then a gap before the next cell.
+    g.cellWidth = g.digitsWidth + 2 + 5 + 10;
+    const int fitting = std::max(1, (c.viewWidth - 8 - g.cellsX) / g.cellWidth);
+    if (progress.matchdays > 0) {
+        g.blocks = (progress.matchdays + fitting - 1) / fitting;
+        // Blocks of even size rather than a short last one.
+        g.perBlock = (progress.matchdays + g.blocks - 1) / g.blocks;
+    }
+    g.blockHeight = 16 + 32 + 16 * progress.teamCount + 16;
+    return g;
+}
+
+// One block of matchdays, its title at top.
+void paintGridBlock(Surface& surface, const Championship& c, const SeasonProgress& progress,
+                    const GridLayout& g, int block, int top)
+{
+    const int first = 1 + block * g.perBlock;
+    const int last = std::min(progress.matchdays, first + g.perBlock - 1);
+    const auto drawNumber = [&](int value, int x, int y) {
+        const std::string text = std::to_string(value);
+        surface.drawText(x + g.digitsWidth - surface.textWidth(text), y, text);
+    };
+    surface.setTextColour(c.miscColour);
+    if (g.blocks > 1) {
+        const std::string title = matchdaysText(first, last);
+        surface.drawText((c.viewWidth - surface.textWidth(title)) / 2, top, title);
+    }
+    surface.drawText(8, top + 16, txc("abrégé", "Equipes"));
+    for (int k = first; k <= last; ++k)
+        drawNumber(k, g.cellsX + (k - first) * g.cellWidth, top + 16);
+    for (int t = 1; t <= progress.teamCount; ++t) {
+        const int y = top + 48 + 16 * (t - 1);
+        surface.setTextColour(isFavourite(c, progress.teams[t].view()) ? c.favouriteColour : c.textColour);
+        surface.drawText(8, y, progress.teams[t].view());
+        for (int k = first; k <= last; ++k) {
+            const int x = g.cellsX + (k - first) * g.cellWidth;
+            drawNumber(progress.positions[t][k], x, y);
+            paintMark(surface, positionMark(progress, t, k), x + g.digitsWidth + 2, y);
+        }
+    }
+    surface.setTextColour(c.textColour);
+}
+
+} // namespace
+
 void paintPositionsGrid(Surface& surface, const Championship& c, const std::string& heading)
 {
     drawHeading(surface, c, heading);
     const SeasonProgress progress = computeSeasonProgress(c);
-    // Measured, so that the columns hold on a proportional font too.
-    int namesWidth = surface.textWidth(txc("abrégé", "Equipes"));
-    for (int t = 1; t <= progress.teamCount; ++t)
-        namesWidth = std::max(namesWidth, surface.textWidth(progress.teams[t].view()));
-    const int cellsX = 8 + namesWidth + 12;
-    const int digitsWidth = surface.textWidth("00");
-    const int cellWidth = digitsWidth + 10;
-    const int last = progress.matchdays;
-    const int fitting = std::clamp((c.viewWidth - cellsX) / cellWidth, 1, gridPaintedMatchdays);
-    const int first = std::max(1, last - fitting + 1);
-    const auto drawNumber = [&](int value, int x, int y) {
-        const std::string text = std::to_string(value);
-        surface.drawText(x + digitsWidth - surface.textWidth(text), y, text);
-    };
-
-    surface.setTextColour(c.miscColour);
-    surface.drawText(8, 32, txc("abrégé", "Equipes"));
-    for (int k = first; k <= last; ++k)
-        drawNumber(k, cellsX + (k - first) * cellWidth, 32);
-    for (int t = 1; t <= progress.teamCount; ++t) {
-        const int y = 64 + 16 * (t - 1);
-        surface.setTextColour(isFavourite(c, progress.teams[t].view()) ? c.favouriteColour : c.textColour);
-        surface.drawText(8, y, progress.teams[t].view());
-        for (int k = first; k <= last; ++k) {
-            const int x = cellsX + (k - first) * cellWidth;
-            drawNumber(progress.positions[t][k], x, y);
-            paintMark(surface, positionMark(progress, t, k), x + digitsWidth + 2, y);
-        }
+    const GridLayout g = gridLayout(surface, c, progress);
+    if (progress.matchdays == 0) {
+        surface.setTextColour(c.miscColour);
+        surface.drawText(8, 64 + 16 * progress.teamCount + 8, tx("Aucune journée jouée."));
+        surface.setTextColour(c.textColour);
+        return;
     }
-    surface.setTextColour(c.miscColour);
-    const int noteY = 64 + 16 * progress.teamCount + 8;
-    if (last == 0)
-        surface.drawText(8, noteY, tx("Aucune journée jouée."));
-    else if (first > 1)
-        surface.drawText(8, noteY,
-                         tx("%1 ; l'export donne toutes les journées.", {matchdaysText(first, last)}));
-    surface.setTextColour(c.textColour);
+    const int from = std::clamp(c.gridFirstBlock, 0, g.blocks - 1);
+    for (int block = from; block < g.blocks; ++block)
+        paintGridBlock(surface, c, progress, g, block, 16 + (block - from) * g.blockHeight);
+}
+
+bool stepPositionsGrid(Championship& c, int steps)
+{
+    const SeasonProgress progress = computeSeasonProgress(c);
+    // The metrics of the recording surface stand in for the window's font.
+    RecordingSurface measure;
+    const int blocks = gridLayout(measure, c, progress).blocks;
+    const int from = std::clamp(c.gridFirstBlock, 0, std::max(blocks - 1, 0));
+    const long wanted = static_cast<long>(from) + steps;
+    c.gridFirstBlock = static_cast<int>(std::clamp(wanted, 0L, static_cast<long>(std::max(blocks - 1, 0))));
+    return c.gridFirstBlock != from;
+}
+
+// On paper the blocks are those of the text export, whatever the font: one a page.
+int positionsGridPageCount(const Championship& c, int)
+{
+    const int matchdays = computeSeasonProgress(c).matchdays;
+    return std::max(1, (matchdays + gridMatchdaysPerPage - 1) / gridMatchdaysPerPage);
+}
+
+void paintPositionsGridPage(Surface& surface, const Championship& c, const std::string& heading, int page,
+                            int)
+{
+    const SeasonProgress progress = computeSeasonProgress(c);
+    GridLayout g = gridLayout(surface, c, progress);
+    if (progress.matchdays <= gridMatchdaysPerPage) {
+        paintPositionsGrid(surface, c, heading);
+        return;
+    }
+    g.perBlock = gridMatchdaysPerPage;
+    g.blocks = positionsGridPageCount(c, 0);
+    drawHeading(surface, c, heading);
+    paintGridBlock(surface, c, progress, g, std::clamp(page, 0, g.blocks - 1), 16);
 }
 
 bool writeProgressGrid(ByteSink& out, const std::string& heading, const Championship& c, GridValues values)

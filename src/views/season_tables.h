@@ -14,14 +14,18 @@ namespace scorivel {
 
 // Matchdays on one page of the 76-column grids.
 inline constexpr int gridMatchdaysPerPage = 14;
-// Matchdays the painted grid shows: the latest ones.
-inline constexpr int gridPaintedMatchdays = 24;
 
 // "+" up since the previous matchday, "-" down, "=" the same; a space on the first.
 char positionMark(const SeasonProgress& progress, int row, int matchday);
 
-// View 343, painted: the latest matchdays that fit, arrows for the marks.
+// View 343, painted: every matchday, in blocks as wide as the view, arrows for the marks.
 void paintPositionsGrid(Surface& surface, const Championship& c, const std::string& heading);
+// Printed, one block of the text export a page.
+int positionsGridPageCount(const Championship& c, int pageHeight);
+// On screen the blocks below the window come up by steps: gridFirstBlock moves.
+bool stepPositionsGrid(Championship& c, int steps);
+void paintPositionsGridPage(Surface& surface, const Championship& c, const std::string& heading, int page,
+                            int pageHeight);
 // The grid of positions (with marks) or of points, team by matchday, in pages of matchdays.
 enum class GridValues { Positions, Points };
 bool writeProgressGrid(ByteSink& out, const std::string& heading, const Championship& c, GridValues values);

@@ -54,6 +54,9 @@ using ViewClick = void (*)(Championship& c, int x, int y);
 using ViewPageCount = int (*)(const Championship& c, int pageHeight);
 using ViewPagePainter = void (*)(Surface& surface, const Championship& c, const std::string& heading,
                                  int page, int pageHeight);
+// A view taller than the window moves by steps (Page Up / Page Down: -1 / +1, Home / End:
+// to the first / last); true when what it shows changed.
+using ViewStep = bool (*)(Championship& c, int steps);
 
 // One view of the main window: everything the window, the printer, the Export command
 // and the command-line tool need to know of it. A new view is a ViewId, an entry in
@@ -76,6 +79,7 @@ struct ViewEntry {
     bool picture = false;              // the Export command may also save it as a PNG or SVG picture
     ViewPageCount pageCount = nullptr; // none: printed as the window shows it
     ViewPagePainter paintPage = nullptr;
+    ViewStep step = nullptr;
 
     int number() const { return viewNumber(id); }
     ViewWriter writer(ExportFormat format) const { return writers[static_cast<std::size_t>(format)]; }
