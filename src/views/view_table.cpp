@@ -247,7 +247,9 @@ std::string viewTableHtml(const ViewTable& table)
             out += favourite ? "<tr class=\"favorite\">" : "<tr>";
             for (std::size_t i = 0; i < table.rows[r].size(); ++i) {
                 const TableValue& value = table.rows[r][i];
-                const std::string_view key = i < table.columns.size() ? table.columns[i].key : "";
+                // Both sides views: a std::string on one side would make a temporary of the other.
+                const std::string_view key =
+                    i < table.columns.size() ? std::string_view(table.columns[i].key) : std::string_view();
                 out += std::string(isNumber(value) ? "<td class=\"nombre\">" : "<td>") +
                        markupEscaped(htmlText(value, key)) + "</td>";
             }
