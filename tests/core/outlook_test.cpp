@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace scorivel {
@@ -151,6 +152,38 @@ TEST(Outlook, RelegationPlacesComeFromTheRules)
     EXPECT_EQ(relegationPlacesOf(*c), 2);
     c->rules.relegationPlaces = 0;
     EXPECT_EQ(relegationPlacesOf(*c), 0);
+}
+
+// The season cut after each matchday: when each title and relegation became certain, as the
+// Premier League 2011-12 went (Wolves down on 22 April, Blackburn on 7 May, the title, Bolton's
+// relegation and QPR's survival on the last day).
+TEST(Outlook, RealSeasonCertaintiesComeWhenTheyCame)
+{
+    const auto season = std::make_unique<Championship>(testing::readRealSeason("england-1-2011-12"));
+    const struct {
+        const char* team;
+        OutlookStatus status;
+        int matchday; // the first after which the status holds
+    } cases[] = {
+        {"Wolves", OutlookStatus::Relegated, 35}, {"Blackburn", OutlookStatus::Relegated, 37},
+        {"Bolton", OutlookStatus::Relegated, 38}, {"Man City", OutlookStatus::Champion, 38},
+        {"QPR", OutlookStatus::Safe, 38},
+    };
+    std::map<std::string, int> first;
+    for (int d = 1; d <= season->matchdayCount; ++d) {
+        auto cut = std::make_unique<Championship>(*season);
+        for (int later = d + 1; later <= cut->matchdayCount; ++later)
+            for (auto& slot : cut->slotGoals[later])
+                slot[1] = slot[2] = notPlayedGoals;
+        cut->overallCurrent = false;
+        const Outlook outlook = computeOutlook(*cut, 3);
+        for (const auto& c : cases)
+            for (int t = 1; t <= outlook.teamCount; ++t)
+                if (outlook.rows[t].name.view() == c.team && outlook.rows[t].status == c.status)
+                    first.emplace(c.team, d);
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(first[c.team], c.matchday) << c.team;
 }
 
 } // namespace
