@@ -1,4 +1,5 @@
 #include "engine/place_bounds.h"
+#include "support/place_problems.h"
 
 #include <gtest/gtest.h>
 
@@ -8,67 +9,23 @@
 namespace scorivel {
 namespace {
 
-struct Scheme {
-    int win;
-    int draw;
-    int loss;
-    int forfeit;
-};
-
-PlaceProblem problemOf(const Scheme& s, std::vector<int> points, std::vector<LeftMatch> matches)
-{
-    PlaceProblem p;
-    p.teamCount = static_cast<int>(points.size());
-    p.points = std::move(points);
-    p.matches = std::move(matches);
-    p.winPoints = s.win;
-    p.drawPoints = s.draw;
-    p.lossPoints = s.loss;
-    p.forfeitPoints = s.forfeit;
-    return p;
-}
-
-int bestPlaceIn(const std::vector<int>& points, int team)
-{
-    int place = 1;
-    for (std::size_t o = 0; o < points.size(); ++o)
-        place += static_cast<int>(o) != team && points[o] > points[static_cast<std::size_t>(team)] ? 1 : 0;
-    return place;
-}
-
-int worstPlaceIn(const std::vector<int>& points, int team)
-{
-    int place = 1;
-    for (std::size_t o = 0; o < points.size(); ++o)
-        place += static_cast<int>(o) != team && points[o] >= points[static_cast<std::size_t>(team)] ? 1 : 0;
-    return place;
-}
+using testing::bestPlaceIn;
+using testing::forEachOutcome;
+using testing::problemOf;
+using testing::Scheme;
+using testing::worstPlaceIn;
 
 // Every result of every match, forfeits included when they score differently.
 std::vector<std::pair<int, int>> bruteForce(const PlaceProblem& p)
 {
-    std::vector<LeftResult> kinds = {LeftResult::HomeWin, LeftResult::Draw, LeftResult::AwayWin};
-    if (p.forfeitPoints != p.lossPoints)
-        kinds.insert(kinds.end(), {LeftResult::HomeForfeit, LeftResult::AwayForfeit});
-    const std::size_t m = p.matches.size();
-    std::vector<std::size_t> digit(m, 0);
     std::vector<std::pair<int, int>> bounds(static_cast<std::size_t>(p.teamCount), {p.teamCount + 1, 0});
-    std::vector<LeftResult> results(m);
-    for (;;) {
-        for (std::size_t k = 0; k < m; ++k)
-            results[k] = kinds[digit[k]];
-        const std::vector<int> points = pointsAfter(p, results);
+    forEachOutcome(p, [&](const std::vector<int>& points) {
         for (int t = 0; t < p.teamCount; ++t) {
             auto& b = bounds[static_cast<std::size_t>(t)];
             b.first = std::min(b.first, bestPlaceIn(points, t));
             b.second = std::max(b.second, worstPlaceIn(points, t));
         }
-        std::size_t k = 0;
-        while (k < m && ++digit[k] == kinds.size())
-            digit[k++] = 0;
-        if (k == m)
-            break;
-    }
+    });
     return bounds;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/place_bounds.h"
+#include "support/place_problems.h"
 
 #include <gtest/gtest.h>
 
@@ -8,33 +9,10 @@
 namespace scorivel {
 namespace {
 
-struct Scheme {
-    int win;
-    int draw;
-    int loss;
-    int forfeit;
-};
-
-PlaceProblem problemOf(const Scheme& s, std::vector<int> points, std::vector<LeftMatch> matches)
-{
-    PlaceProblem p;
-    p.teamCount = static_cast<int>(points.size());
-    p.points = std::move(points);
-    p.matches = std::move(matches);
-    p.winPoints = s.win;
-    p.drawPoints = s.draw;
-    p.lossPoints = s.loss;
-    p.forfeitPoints = s.forfeit;
-    return p;
-}
-
-int worstPlaceIn(const std::vector<int>& points, int team)
-{
-    int place = 1;
-    for (std::size_t o = 0; o < points.size(); ++o)
-        place += static_cast<int>(o) != team && points[o] >= points[static_cast<std::size_t>(team)] ? 1 : 0;
-    return place;
-}
+using testing::forEachOutcome;
+using testing::problemOf;
+using testing::Scheme;
+using testing::worstPlaceIn;
 
 // What every outcome says: the most points with which the team ends below lastPlace
 // (ties against it), or none, and the points it can end with.
@@ -58,19 +36,10 @@ struct Truth {
 
 Truth bruteForce(const PlaceProblem& p, int team, int lastPlace)
 {
-    std::vector<LeftResult> kinds = {LeftResult::HomeWin, LeftResult::Draw, LeftResult::AwayWin};
-    if (p.forfeitPoints != p.lossPoints)
-        kinds.insert(kinds.end(), {LeftResult::HomeForfeit, LeftResult::AwayForfeit});
-    const std::size_t m = p.matches.size();
-    std::vector<std::size_t> digit(m, 0);
-    std::vector<LeftResult> results(m);
     Truth truth;
     truth.lowest = 1 << 20;
     truth.highest = -(1 << 20);
-    for (;;) {
-        for (std::size_t k = 0; k < m; ++k)
-            results[k] = kinds[digit[k]];
-        const std::vector<int> points = pointsAfter(p, results);
+    forEachOutcome(p, [&](const std::vector<int>& points) {
         const int own = points[static_cast<std::size_t>(team)];
         truth.lowest = std::min(truth.lowest, own);
         truth.highest = std::max(truth.highest, own);
@@ -80,19 +49,14 @@ Truth bruteForce(const PlaceProblem& p, int team, int lastPlace)
             truth.miss = truth.canMiss ? std::max(truth.miss, own) : own;
             truth.canMiss = true;
         }
-        std::size_t k = 0;
-        while (k < m && ++digit[k] == kinds.size())
-            digit[k++] = 0;
-        if (k == m)
-            break;
-    }
+    });
     return truth;
 }
 
 // Sound whatever the budget; exact where it says decided.
 void expectSound(const PlaceProblem& p, int team, int lastPlace, long budget, int& decided)
 {
-    SCOPED_TRACE(testing::Message() << "team " << team << " places 1-" << lastPlace);
+    SCOPED_TRACE(::testing::Message() << "team " << team << " places 1-" << lastPlace);
     const Truth truth = bruteForce(p, team, lastPlace);
     const PointsNeeded needed = solvePointsNeeded(p, team, lastPlace, budget);
     if (needed.sureFound) {
